@@ -27,21 +27,16 @@ home='(^|[^A-Za-z0-9_.~$}])/home/'
 # Climbing from the top of the tree: ${PROJECT_SOURCE_DIR}/.. and the like.
 top='(\{(PROJECT_SOURCE_DIR|CMAKE_SOURCE_DIR|SOURCE_DIR)\}|CROSS_SOURCE_DIR[ "]*)/\.\.'
 
-for f in "${files[@]}"; do
-  while IFS= read -r hit; do note "$f:$hit"; done < <(grep -nE "$workspace|$top" "$f" || true)
-  case $f in
-    *.cpp | *.h) ;;
-    *) while IFS= read -r hit; do note "$f:$hit"; done < <(grep -nE "$home" "$f" || true) ;;
-  esac
-  # Relative paths climb at most as far as the file's folder is deep; the
-  # scripts run from the top of the tree (each changes there first).
+while IFS= read -r hit; do note "$hit"; done < <(grep -nHE "$workspace|$top" "${files[@]}" || true)
+mapfile -t build_files < <(printf '%s\n' "${files[@]}" | grep -vE '\.(cpp|h)$')
+while IFS= read -r hit; do note "$hit"; done < <(grep -nHE "$home" "${build_files[@]}" || true)
+# Relative paths climb at most as far as the file's folder is deep; the
+# scripts run from the top of the tree (each changes there first).
+while IFS=: read -r f line climb; do
   depth=$(tr -cd / <<<"$f" | wc -c)
   case $f in scripts/*) depth=0 ;; esac
-  while IFS=: read -r line climb; do
-    steps=$(( ${#climb} / 3 ))
-    [ "$steps" -le "$depth" ] || note "$f:$line: $climb leaves the tree"
-  done < <(grep -noE '(\.\./)+' "$f" || true)
-done
+  [ $(( ${#climb} / 3 )) -le "$depth" ] || note "$f:$line: $climb leaves the tree"
+done < <(grep -noHE '(\.\./)+' "${files[@]}" || true)
 
 if [ "${#problems[@]}" -gt 0 ]; then
   echo "Paths outside the repository:"
