@@ -24,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_NAME halvane)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+if(CROSS_HOMEPAGE_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CROSS_HOMEPAGE_URL})
+endif()
 # The libraries the programs link, as dpkg-shlibdeps finds them; the fonts
 # the texts are drawn with by name ("Arial", "Times New Roman"); the fonts
 # the Fonts folder links to (resources/CMakeLists.txt).
