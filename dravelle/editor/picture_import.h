@@ -42,7 +42,7 @@ struct ImportOptions {
     int maxPages = 0;
     // The file as already read and checked (the import dialog's picture):
     // then `path` is not read again.
-    std::optional<common::gif::Picture> picture;
+    std::optional<common::gif::Picture> picture = std::nullopt;
 };
 
 struct ImportResult {
