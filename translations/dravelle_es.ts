@@ -830,6 +830,14 @@ de fondo:</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Color del texto:</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::WordsJob</name>

@@ -830,6 +830,14 @@ de fond :</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Couleur du texte :</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::WordsJob</name>

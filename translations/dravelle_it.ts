@@ -830,6 +830,14 @@ di sfondo:</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Colore del testo:</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::WordsJob</name>

@@ -17,7 +17,6 @@
 #include "dravelle/ui/square_widget.h"
 #include "dravelle/ui/ui_icons.h"
 
-#include <QAccessible>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -114,10 +113,9 @@ MainFrame::MainFrame(document::AnimationStore &store, QWidget *parent)
 void MainFrame::showStatus(const QString &text, int timeoutMs)
 {
     m_statusTimeout->stop();
+    // A label without a fixed name tells assistive technology that its name
+    // changed, so a screen reader says the new status without being asked.
     m_statusLine->setText(text);
-    // Said at once by a screen reader, without the user looking for it.
-    QAccessibleEvent changed(m_statusLine, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
     if (timeoutMs > 0)
         m_statusTimeout->start(timeoutMs);
 }

@@ -95,11 +95,12 @@ void SquareWidget::paintEvent(QPaintEvent *)
     else
         painter.fillRect(QRect(origin, square.size()), QColor(editor::kGridColour));
     if (hasFocus()) {
-        // The keyboard's cell cursor: white and black, seen on any colour.
-        const QRect cell = m_tools->square().geometry().cellRect(m_keyCell).translated(origin).adjusted(-1, -1, 0, 0);
-        painter.setPen(QPen(Qt::white, 2));
+        // The keyboard's cell cursor: an orange frame edged in black around
+        // the cell, seen on every colour a dot can show.
+        const QRect cell = m_tools->square().geometry().cellRect(m_keyCell).translated(origin).adjusted(-2, -2, 1, 1);
+        painter.setPen(QPen(Qt::black, 3));
         painter.drawRect(cell);
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setPen(QPen(QColor(255, 160, 0), 1));
         painter.drawRect(cell);
     }
 }
