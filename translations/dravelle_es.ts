@@ -651,6 +651,10 @@
         <source>%1, chosen</source>
         <translation>%1, elegida</translation>
     </message>
+    <message>
+        <source>no page</source>
+        <translation>ninguna página</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::RecentMenu</name>

@@ -651,6 +651,10 @@
         <source>%1, chosen</source>
         <translation>%1, choisie</translation>
     </message>
+    <message>
+        <source>no page</source>
+        <translation>aucune page</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::RecentMenu</name>

@@ -1,5 +1,6 @@
 #include "dravelle/ui/main_frame.h"
 
+#include "common/save_path.h"
 #include "dravelle/editor/dravelle_config.h"
 #include "dravelle/ui/delay_dlg.h"
 #include "dravelle/ui/open_animation.h"
@@ -40,8 +41,10 @@ using editor::Tool;
 
 namespace {
 
-// The file dialog of Save As: "cross file(*.crs)", extension added when
-// missing, overwriting confirmed by the dialog.
+// The file dialog of Save As: "cross file(*.crs)". Its answer becomes the
+// final path as in every save dialog of the programs: ".crs" added to a name
+// typed without it, and a file that only the extended name reaches replaced
+// only after asking.
 QString askSavePath(QWidget *parent)
 {
     QFileDialog dialog(parent, MainFrame::tr("Save Animation as"));
@@ -50,7 +53,12 @@ QString askSavePath(QWidget *parent)
     dialog.setDefaultSuffix(QStringLiteral("crs"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return common::finalSavePath(dialog.selectedFiles().constFirst(), QStringLiteral("crs"),
+                                 [parent](const QString &path) {
+                                     return QMessageBox::question(parent, MainFrame::tr("Dravelle"),
+                                                                  common::replaceQuestionText(path))
+                                            == QMessageBox::Yes;
+                                 });
 }
 
 struct ToolEntry {

@@ -118,7 +118,7 @@ void PageStripPanel::showStrip(const editor::PageStrip &strip, const std::array<
         Slot &slot = m_slots[std::size_t(s)];
         slot.thumbnail->setPicture(thumbnails[std::size_t(s)], entry.current, entry.chosen);
         // What the thumbnail shows, as its label says it.
-        QString shows = entry.label;
+        QString shows = entry.page > 0 ? entry.label : tr("no page");
         if (entry.current)
             shows = tr("%1, current").arg(entry.label);
         else if (entry.chosen)
