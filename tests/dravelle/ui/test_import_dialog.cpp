@@ -217,10 +217,7 @@ private slots:
     // pages reach the store.
     void closingDuringAConversionStopsAndWaits()
     {
-        std::vector<CrsPage> many;
-        for (int i = 0; i < 300; ++i)
-            many.push_back(uniformPage(64, i % 8, 100));
-        const QString file = writeCrs(QStringLiteral("many.crs"), 64, many);
+        const QString file = writeManyFrames(QStringLiteral("many.crs"));
         enum Way { CancelButton, EscapeKey, CloseWindow, Destroy };
         for (Way way : {CancelButton, EscapeKey, CloseWindow, Destroy}) {
             AnimationStore store(64);
@@ -254,10 +251,7 @@ private slots:
     // are counted, and GetAnimations pressed meanwhile waits for them.
     void readingOnAWorker()
     {
-        std::vector<CrsPage> many;
-        for (int i = 0; i < 300; ++i)
-            many.push_back(uniformPage(64, 1 + i % 7, 100));
-        const QString file = writeCrs(QStringLiteral("read.crs"), 64, many);
+        const QString file = writeManyFrames(QStringLiteral("read.crs"));
         AnimationStore store(64);
         store.newAnimation();
         ui::ImportDlg dialog(store, file);
@@ -277,10 +271,7 @@ private slots:
     // is stopped and waited for, and what it still reports goes nowhere.
     void closingWhileReadingStopsIt()
     {
-        std::vector<CrsPage> many;
-        for (int i = 0; i < 300; ++i)
-            many.push_back(uniformPage(64, i % 8, 100));
-        const QString file = writeCrs(QStringLiteral("reading.crs"), 64, many);
+        const QString file = writeManyFrames(QStringLiteral("reading.crs"));
         for (bool cancel : {true, false}) {
             AnimationStore store(64);
             store.newAnimation();
@@ -370,6 +361,16 @@ private slots:
     }
 
 private:
+    // 300 frames of 64 x 64, each lit in colour 1 + i % 7: long enough to
+    // be closed while it is read or converted.
+    QString writeManyFrames(const QString &name)
+    {
+        std::vector<CrsPage> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back(uniformPage(64, 1 + i % 7, 100));
+        return writeCrs(name, 64, many);
+    }
+
     QString writeCrs(const QString &name, int r, const std::vector<CrsPage> &pages)
     {
         const QString file = m_dir.filePath(name);
