@@ -130,6 +130,7 @@ private slots:
 
         m_window.penAt(20, 20);
         m_window.penAt(22, 20);
+        QCOMPARE(QApplication::focusWidget(), m_window.square());
         typeKey(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(litDots(m_store->page(1)), std::set<int>{dot(20, 20)});
         QCOMPARE(m_window.squareDifference(), QString());
