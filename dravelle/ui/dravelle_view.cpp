@@ -171,7 +171,9 @@ int DravelleView::currentSlot() const
 void DravelleView::stepFromSlot(int slot, int delta)
 {
     const int page = (m_store.currentGroup() - 1) * AnimationStore::kPagesPerGroup + slot + delta;
-    if (!m_store.hasAnimation() || page < 1 || page > m_store.pageCount() || (m_refuseBusy && m_refuseBusy()))
+    // Not while a stroke is under way: it would end on another page.
+    if (!m_store.hasAnimation() || page < 1 || page > m_store.pageCount() || m_square->tools().isStroking()
+        || (m_refuseBusy && m_refuseBusy()))
         return;
     const bool onStrip = m_strip->focusedThumbnail() != 0;
     m_chosen = {};
