@@ -134,12 +134,12 @@
         <translation>Choisissez un fichier ou un dossier</translation>
     </message>
     <message>
-        <source>animation file (*.gif *.crs *.jpg *.bmp)</source>
-        <translation>fichier d&apos;animation (*.gif *.crs *.jpg *.bmp)</translation>
-    </message>
-    <message>
         <source>A font name may have at most %1 characters.</source>
         <translation>Un nom de police peut compter au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
+        <translation>fichier d&apos;animation(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -186,6 +186,17 @@
     <message>
         <source>Black</source>
         <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Drawing colour %1, erase colour %2</source>
+        <translation>Couleur de dessin %1, couleur d&apos;effacement %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::ColourBox</name>
+    <message>
+        <source>%1: Space for the drawing colour, Shift+Space for the erase colour</source>
+        <translation>%1 : Espace pour la couleur de dessin, Maj+Espace pour la couleur d&apos;effacement</translation>
     </message>
 </context>
 <context>
@@ -430,6 +441,10 @@
         <source>This file cannot be read: %1</source>
         <translation>Impossible de lire ce fichier : %1</translation>
     </message>
+    <message>
+        <source>counting...</source>
+        <translation>comptage...</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::MainFrame</name>
@@ -597,6 +612,22 @@
         <source>&amp;Onion Skin</source>
         <translation>Pelure d&apos;&amp;oignon</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::PageStripPanel</name>
@@ -613,8 +644,16 @@
         <translation>ms</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>choisie</translation>
+        <source>%1, current</source>
+        <translation>%1, actuelle</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, choisie</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>aucune page</translation>
     </message>
 </context>
 <context>
@@ -707,6 +746,10 @@
         <source>Editing square</source>
         <translation>Carré d&apos;édition</translation>
     </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonne %1, ligne %2</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::WaitWindow</name>
@@ -790,6 +833,14 @@ de fond :</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Couleur du texte :</translation>
     </message>
 </context>
 <context>

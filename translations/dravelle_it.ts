@@ -134,12 +134,12 @@
         <translation>Scegli un file o una cartella</translation>
     </message>
     <message>
-        <source>animation file (*.gif *.crs *.jpg *.bmp)</source>
-        <translation>file di animazione (*.gif *.crs *.jpg *.bmp)</translation>
-    </message>
-    <message>
         <source>A font name may have at most %1 characters.</source>
         <translation>Il nome di un carattere può avere al massimo %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
+        <translation>file di animazione(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -186,6 +186,17 @@
     <message>
         <source>Black</source>
         <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Drawing colour %1, erase colour %2</source>
+        <translation>Colore di disegno %1, colore di cancellazione %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::ColourBox</name>
+    <message>
+        <source>%1: Space for the drawing colour, Shift+Space for the erase colour</source>
+        <translation>%1: Spazio per il colore di disegno, Maiusc+Spazio per il colore di cancellazione</translation>
     </message>
 </context>
 <context>
@@ -430,6 +441,10 @@
         <source>This file cannot be read: %1</source>
         <translation>Impossibile leggere questo file: %1</translation>
     </message>
+    <message>
+        <source>counting...</source>
+        <translation>conteggio...</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::MainFrame</name>
@@ -597,6 +612,22 @@
         <source>&amp;Onion Skin</source>
         <translation>&amp;Carta velina</translation>
     </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::PageStripPanel</name>
@@ -613,8 +644,16 @@
         <translation>ms</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>scelta</translation>
+        <source>%1, current</source>
+        <translation>%1, corrente</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, scelta</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>nessuna pagina</translation>
     </message>
 </context>
 <context>
@@ -707,6 +746,10 @@
         <source>Editing square</source>
         <translation>Riquadro di modifica</translation>
     </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonna %1, riga %2</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::WaitWindow</name>
@@ -790,6 +833,14 @@ di sfondo:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Colore del testo:</translation>
     </message>
 </context>
 <context>

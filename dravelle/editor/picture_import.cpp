@@ -74,7 +74,14 @@ ImportResult importPictureFile(const ImportOptions &options, const std::atomic_b
 {
     ImportResult result;
     const int r = options.resolution;
-    const common::gif::Picture picture = common::gif::Picture::fromFile(options.path);
+    common::gif::Picture::LoadWatch watch;
+    watch.cancel = cancel;
+    const common::gif::Picture picture =
+        options.picture ? *options.picture : common::gif::Picture::fromFile(options.path, watch);
+    if (cancel && cancel->load()) {
+        result.cancelled = true;
+        return result;
+    }
     if (picture.isNull()) {
         result.loaded = false;
         result.error = picture.errorString();

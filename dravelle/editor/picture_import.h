@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/gif/picture.h"
 #include "common/status.h"
 #include "dravelle/document/animation_store.h"
 #include "dravelle/document/dot_page.h"
@@ -39,6 +40,9 @@ struct ImportOptions {
     int resolution = 48;
     // The most pages taken; 0: document::maxPageCount(resolution).
     int maxPages = 0;
+    // The file as already read and checked (the import dialog's picture):
+    // then `path` is not read again.
+    std::optional<common::gif::Picture> picture = std::nullopt;
 };
 
 struct ImportResult {

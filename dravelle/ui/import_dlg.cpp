@@ -26,15 +26,7 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
 {
     setWindowTitle(tr("Get Animation From Video File"));
     buildControls();
-
-    const common::Status loaded = m_picture->load(path);
-    m_frames->setText(QString::number(std::max(1, m_picture->picture().frameCount())));
-    if (loaded) {
-        m_picture->play();
-    } else {
-        m_error->setText(loaded.message);
-        m_error->show();
-    }
+    startReading();
 
     connect(&m_worker, &editor::ImportWorker::progress, this, [this](int done, int total) {
         m_progress->setRange(0, total);
@@ -46,8 +38,67 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
 
 ImportDlg::~ImportDlg()
 {
+    stopWorkers();
+}
+
+// Cancel, closing and the end of the dialog: the reading and a conversion
+// are stopped and waited for, and nothing they still report is taken.
+void ImportDlg::stopWorkers()
+{
     m_closing = true;
+    m_reader.cancel();
+    m_reader.wait();
+    m_reading = false;
     m_worker.cancelAndWait();
+}
+
+void ImportDlg::startReading()
+{
+    m_reading = true;
+    m_frames->setText(tr("counting..."));
+    connect(&m_reader, &common::Worker::finished, this, &ImportDlg::readingFinished);
+    m_reader.start([this, path = m_path](const std::atomic<bool> &cancel) {
+        common::gif::Picture::LoadWatch watch;
+        watch.cancel = &cancel;
+        // Posted to the dialog; dropped when it is gone (it waits for the
+        // reading before it goes).
+        watch.framesFound = [this](const common::gif::Picture &soFar) {
+            QMetaObject::invokeMethod(this, [this, soFar] { framesFound(soFar); }, Qt::QueuedConnection);
+        };
+        return QVariant::fromValue(common::gif::Picture::fromFile(path, watch));
+    });
+}
+
+void ImportDlg::framesFound(const common::gif::Picture &soFar)
+{
+    if (m_closing || !m_reading)
+        return;
+    if (m_picture->picture().frameCount() < 2)
+        m_picture->setPicture(soFar, false);
+    else
+        m_picture->takeMoreFrames(soFar, false);
+}
+
+void ImportDlg::readingFinished(const QVariant &result, bool cancelled)
+{
+    if (m_closing || cancelled)
+        return;
+    m_reading = false;
+    const auto picture = result.value<common::gif::Picture>();
+    if (m_picture->picture().frameCount() >= 2)
+        m_picture->takeMoreFrames(picture, true);
+    else
+        m_picture->setPicture(picture, true);
+    m_frames->setText(QString::number(std::max(1, picture.frameCount())));
+    if (picture.isNull()) {
+        m_picture->stop();
+        m_error->setText(picture.errorString());
+        m_error->show();
+    }
+    if (m_convertWhenRead) {
+        m_convertWhenRead = false;
+        getAnimations();
+    }
 }
 
 void ImportDlg::buildControls()
@@ -72,7 +123,7 @@ void ImportDlg::buildControls()
     m_threshold->setRange(0, 255);
     m_threshold->setValue(editor::kDefaultThreshold);
     m_error = new QLabel(this);
-    m_error->setAccessibleName(tr("Error"));
+    m_error->setAccessibleDescription(tr("Error"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b00000"));
     m_error->hide();
@@ -100,6 +151,9 @@ void ImportDlg::buildControls()
     buttons->addStretch();
     for (QPushButton *button : {m_getAnimations, m_ok, cancel})
         buttons->addWidget(button);
+
+    // Tab goes as the eye does: the settings beside the picture, then the file.
+    QWidget::setTabOrder(m_regions[2], m_pathField);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -136,8 +190,16 @@ ImportRegion ImportDlg::chosenRegion() const
 
 void ImportDlg::getAnimations()
 {
+    if (m_reading) {
+        // Starts as soon as the file has been read.
+        m_convertWhenRead = true;
+        m_getAnimations->setEnabled(false);
+        return;
+    }
     editor::ImportOptions options;
     options.path = m_path;
+    if (!m_picture->picture().isNull())
+        options.picture = m_picture->picture();
     options.region = chosenRegion();
     options.threshold = m_threshold->value();
     options.resolution = m_store.resolution();
@@ -145,7 +207,7 @@ void ImportDlg::getAnimations()
         return;
     m_getAnimations->setEnabled(false);
     m_ok->setEnabled(false);
-    m_progress->setRange(0, m_frames->text().toInt());
+    m_progress->setRange(0, std::max(1, m_picture->picture().frameCount()));
     m_progress->setValue(0);
 }
 
@@ -170,9 +232,8 @@ void ImportDlg::conversionFinished()
 
 void ImportDlg::done(int result)
 {
-    m_closing = true;
     m_picture->stop();
-    m_worker.cancelAndWait();
+    stopWorkers();
     QDialog::done(result);
 }
 

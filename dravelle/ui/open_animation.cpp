@@ -12,7 +12,7 @@ QString chooseAnimationFile(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("Dravelle", "Select a file or folder"), QString(),
-        QCoreApplication::translate("Dravelle", "animation file (*.gif *.crs *.jpg *.bmp)"), nullptr,
+        QCoreApplication::translate("Dravelle", "animation file(*.gif *.crs *.jpg *.bmp)"), nullptr,
         QFileDialog::ReadOnly);
 }
 

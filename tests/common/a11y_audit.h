@@ -101,9 +101,11 @@ inline bool isControl(const QWidget *widget)
         || qobject_cast<const QTabBar *>(widget);
 }
 
+// A label buddy: Qt reports it among the field's relations as its Label
+// (the bridge tells the bus "labelled by"); Labelled is the label's side.
 inline bool isLabelled(QAccessibleInterface *iface)
 {
-    return !iface->relations(QAccessible::Labelled).isEmpty();
+    return !iface->relations(QAccessible::Label).isEmpty() || !iface->relations(QAccessible::Labelled).isEmpty();
 }
 
 inline bool comboIsNamed(const QComboBox *combo, QAccessibleInterface *iface)
