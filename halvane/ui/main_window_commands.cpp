@@ -197,11 +197,9 @@ bool MainWindow::saveProjectAs()
 {
     const QString folder = m_project.path().isEmpty() ? common::applicationFolder()
                                                       : QFileInfo(m_project.path()).absolutePath();
-    QString path = chooseFile({this, true, folder, projectFilter()});
+    const QString path = chooseFile({this, true, folder, projectFilter(), QStringLiteral("plst")});
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".plst");
     if (const common::Status saved = m_project.saveAs(path); !saved) {
         showMessage(this, saved.message, tr("Halvane"));
         return false;

@@ -2,10 +2,12 @@
 
 #include "common/atomic_save.h"
 #include "common/clock.h"
+#include "common/save_path.h"
 #include "halvane/preview/dot_grid.h"
 #include "halvane/preview/preview_loops.h"
 #include "halvane/preview/preview_playback.h"
 #include "halvane/preview/preview_recorder.h"
+#include "halvane/ui/ui_messages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -130,7 +132,12 @@ void CPreviewDlg::chooseGifFile()
     chooser->setAcceptMode(QFileDialog::AcceptSave);
     chooser->setDefaultSuffix(QStringLiteral("gif"));
     chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &QFileDialog::fileSelected, this, &CPreviewDlg::saveGif);
+    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &chosen) {
+        const QString path = common::finalSavePath(chosen, QStringLiteral("gif"),
+                                                   [this](const QString &file) { return mayReplace(this, file); });
+        if (!path.isEmpty())
+            saveGif(path);
+    });
     chooser->open();
 }
 

@@ -83,6 +83,12 @@ int rowOf(const CellList *list, const QString &name)
     return -1;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void tick(CellList *list, int row)
 {
     list->setCurrentCell(row, 0);
@@ -191,6 +197,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), "Halvane -- " + path + ".plst", 1000);
         QVERIFY(QFile::exists(path + ".plst"));
         QCOMPARE(m_prompts->fileRequests.back().filter.left(21), QString("playlist file(*.plst)"));
+
+        // The same name typed again without its extension: asked before the
+        // file is replaced, and No keeps it byte for byte.
+        const QByteArray before = fileBytes(path + ".plst");
+        QTest::mouseClick(byName<QCheckBox>(window, "Hour Select"), Qt::LeftButton);
+        m_prompts->files = {path};
+        m_prompts->answers = {QMessageBox::No};
+        menuAction(window, "Save Play Project as")->trigger();
+        QCOMPARE(m_prompts->questions.size(), 1);
+        QVERIFY(m_prompts->questions[0].contains("mine.plst already exists"));
+        QCOMPARE(fileBytes(path + ".plst"), before);
+        QVERIFY(m_app->project().isDirty());
     }
 
     // The meter measures what a send would build and measures again after
