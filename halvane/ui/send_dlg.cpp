@@ -1,3 +1,4 @@
+#include "halvane/link/exchange_turn.h"
 #include "halvane/ui/send_dlg.h"
 
 #include "halvane/encode/file_record_encoder.h"
@@ -130,6 +131,9 @@ void CSendDlg::start()
     m_clock.start();
     SendRelay *relay = m_relay.get();
     m_worker.reset(QThread::create([relay, project = m_project, library = m_library, folder = m_appFolder] {
+        // A read-back or the search still on the cross ends first.
+        link::ExchangeTurn turn;
+        (void)turn.take();
         link::SystemLink link(folder);
         encode::FileRecordEncoder encoder =
             encode::FileRecordEncoder::fromSettings(link.context().iniPath());
