@@ -6,6 +6,7 @@
 #include "halvane/preview/thumbnail_loops.h"
 #include "halvane/ui/animation_list_panel.h"
 #include "halvane/ui/data_message_rows.h"
+#include "halvane/ui/edit_field.h"
 #include "halvane/ui/play_list_panel.h"
 #include "halvane/ui/text_message_rows.h"
 #include "halvane/ui/thumbnail_refresher.h"
@@ -40,15 +41,24 @@ QString projectFilter()
     return QCoreApplication::translate("halvane::ui", "playlist file(*.plst)") + QStringLiteral(" (*.plst)");
 }
 
+// The small modeless window of the start-up search: an empty title bar, no
+// buttons, the message in a large font, the wait cursor over it.
 QDialog *searchingWindow(QWidget *parent)
 {
     auto *window = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setWindowTitle(QCoreApplication::translate("halvane::ui", "Halvane"));
+    const QString message = QCoreApplication::translate("halvane::ui", "Searching Cross, Please Wait...");
+    window->setWindowTitle(QString());
+    window->setAccessibleName(message); // the title bar is empty; a screen reader says what it waits for
     window->setModal(false);
+    window->setCursor(Qt::WaitCursor);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(24, 18, 24, 18);
-    layout->addWidget(
-        new QLabel(QCoreApplication::translate("halvane::ui", "Searching Cross, Please Wait...")));
+    auto *label = new QLabel(message);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.8);
+    font.setBold(true);
+    label->setFont(font);
+    layout->addWidget(label);
     return window;
 }
 } // namespace
@@ -151,7 +161,7 @@ void MainWindow::refreshThumbnails()
 
 void MainWindow::afterStopAndQuestion(std::function<void()> command)
 {
-    if (m_commandRunning)
+    if (m_commandRunning || !endEditInProgress(this))
         return;
     m_commandRunning = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -183,6 +193,8 @@ bool MainWindow::askToSave()
 
 bool MainWindow::saveProject()
 {
+    if (!endEditInProgress(this))
+        return false;
     if (m_project.path().isEmpty())
         return saveProjectAs();
     if (const common::Status saved = m_project.save(); !saved) {
@@ -195,6 +207,8 @@ bool MainWindow::saveProject()
 
 bool MainWindow::saveProjectAs()
 {
+    if (!endEditInProgress(this))
+        return false;
     const QString folder = m_project.path().isEmpty() ? common::applicationFolder()
                                                       : QFileInfo(m_project.path()).absolutePath();
     const QString path = chooseFile({this, true, folder, projectFilter(), QStringLiteral("plst")});
@@ -224,7 +238,7 @@ void MainWindow::newProject()
 void MainWindow::openProject()
 {
     afterStopAndQuestion([this] {
-        const QString path = chooseFile({this, false, common::applicationFolder(), projectFilter()});
+        const QString path = chooseFile({this, false, common::applicationFolder(), projectFilter(), QString()});
         if (path.isEmpty()) {
             refreshThumbnails();
             return;

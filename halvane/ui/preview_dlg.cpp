@@ -76,7 +76,7 @@ void CPreviewDlg::buildForm(QSize pictureArea)
     connect(m_saveGif, &QPushButton::clicked, this, &CPreviewDlg::chooseGifFile);
     m_saveStatus = new QLabel(this);
     m_saveStatus->setWordWrap(true);
-    m_saveStatus->setAccessibleName(tr("Save status"));
+    m_saveStatus->setAccessibleDescription(tr("Save status"));
     m_saveStatus->hide();
 
     auto *buttons = new QHBoxLayout;

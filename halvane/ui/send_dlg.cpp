@@ -83,19 +83,19 @@ void CSendDlg::buildForm()
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
     m_status->setMinimumWidth(kStatusWidth);
-    m_status->setAccessibleName(tr("Status"));
+    m_status->setAccessibleDescription(tr("Status"));
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 0);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_progress->setAccessibleName(tr("Progress"));
     m_blocks = new QLabel(this);
-    m_blocks->setAccessibleName(tr("Blocks sent"));
+    m_blocks->setAccessibleDescription(tr("Blocks sent"));
     m_timeLeft = new QLabel(this);
-    m_timeLeft->setAccessibleName(tr("Time left"));
+    m_timeLeft->setAccessibleDescription(tr("Time left"));
     m_warnings = new QLabel(this);
     m_warnings->setWordWrap(true);
-    m_warnings->setAccessibleName(tr("Warnings"));
+    m_warnings->setAccessibleDescription(tr("Warnings"));
     m_warnings->hide();
     m_close = new QPushButton(tr("Close"), this);
     m_close->setAutoDefault(false); // Enter never ends the dialog

@@ -19,7 +19,7 @@ TestCrossDlg::TestCrossDlg(const link::LinkContext &link, int timeoutMs, QWidget
 {
     setWindowTitle(tr("Get Cross Test State"));
     m_result = new QLabel(this);
-    m_result->setAccessibleName(tr("Test result"));
+    m_result->setAccessibleDescription(tr("Test result"));
     m_result->setMinimumWidth(kResultWidth);
     QFont font = m_result->font();
     font.setBold(true);

@@ -2,6 +2,8 @@
 // keys without a cross, the read-backs, sets and the test against a virtual
 // cross on a pseudo-terminal, and dialogs closed while their worker runs.
 
+#include "halvane/link/cross_runner.h"
+#include "halvane/link/port_link.h"
 #include "halvane/link/settings_commands.h"
 #include "halvane/settings/halvane_config.h"
 #include "halvane/project/play_project.h"
@@ -19,6 +21,7 @@
 #include "tests/common/widget_find.h"
 #include "tools/cross-sim/pty_cross.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -28,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -66,6 +70,7 @@ private slots:
     void parametersSetToCrossStoresZoneAndFactor();
     void aboutWithoutACrossLeavesTheMcuEmpty();
     void aboutShowsTheCrossVersion();
+    void aboutWaitsForTheExchangeThatHoldsThePort();
     void crossTestShowsTheResult();
     void closingWhileTheWorkerRunsStopsIt();
     void syncTimeSetsTheClockOrSaysWhy();
@@ -183,6 +188,13 @@ void DeviceDialogsTest::setBrightEnablesTheRowsOnlyForHours()
     QVERIFY(first->isEnabled());
     QVERIFY(!row2->isEnabled());
     QVERIFY(exchangeEnded()); // the read-back found no cross and left the defaults
+    QCOMPARE(first->currentText(), QStringLiteral("Alway 4 rate"));
+
+    // The wheel over a list that has not the focus leaves its value alone.
+    first->clearFocus();
+    QWheelEvent wheel(QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(first, &wheel);
     QCOMPARE(first->currentText(), QStringLiteral("Alway 4 rate"));
 }
 
@@ -446,6 +458,25 @@ void DeviceDialogsTest::aboutShowsTheCrossVersion()
     auto dialog = open<ui::AboutDlg>();
     QVERIFY(exchangeEnded());
     QCOMPARE(byName<QLineEdit>(dialog.get(), QStringLiteral("MCU Version"))->text(), QStringLiteral("CRS48V10"));
+}
+
+// Another exchange of this program (the start-up search) holds the port
+// when About reads the version: the read waits its turn and then gets it.
+void DeviceDialogsTest::aboutWaitsForTheExchangeThatHoldsThePort()
+{
+    startCross();
+    link::CrossRunner other(context());
+    std::atomic<bool> holding{false};
+    QVERIFY(other.run([&holding](const link::LinkContext &link, const std::atomic<bool> &) {
+        link::PortHandle port = link::OpenConfiguredPort(link);
+        holding = bool(port);
+        link.clock->sleepMs(1500);
+        return link::CrossRunner::Result{link::LinkStatus::success(), {}};
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(holding.load(), 3000);
+    auto dialog = open<ui::AboutDlg>();
+    QVERIFY(exchangeEnded());
+    QCOMPARE(dialog->mcuVersion(), QStringLiteral("CRS48V10"));
 }
 
 void DeviceDialogsTest::crossTestShowsTheResult()
