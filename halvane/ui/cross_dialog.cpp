@@ -2,6 +2,7 @@
 
 #include "common/font/cell_font.h"
 #include "halvane/link/settings_codec.h"
+#include "halvane/ui/announce.h"
 #include "halvane/ui/wheel_guard.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ void CrossDialog::runAfterOpening(int delayMs, link::CrossRunner::Operation oper
 
 void CrossDialog::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    setAnnouncedText(m_status, text);
     m_status->setVisible(!text.isEmpty());
 }
 

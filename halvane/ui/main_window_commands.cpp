@@ -4,6 +4,7 @@
 #include "common/app_dir.h"
 #include "halvane/settings/halvane_config.h"
 #include "halvane/preview/thumbnail_loops.h"
+#include "halvane/ui/announce.h"
 #include "halvane/ui/animation_list_panel.h"
 #include "halvane/ui/data_message_rows.h"
 #include "halvane/ui/edit_field.h"
@@ -138,7 +139,7 @@ void MainWindow::showCrossStatus()
 {
     const std::array<QString, 3> texts = link::statusBarTexts(iniPath());
     for (std::size_t pane = 0; pane < texts.size(); ++pane)
-        m_panes[pane]->setText(texts[pane]);
+        setAnnouncedText(m_panes[pane], texts[pane]);
 }
 
 void MainWindow::crossSettingsChanged()

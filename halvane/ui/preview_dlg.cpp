@@ -7,6 +7,7 @@
 #include "halvane/preview/preview_loops.h"
 #include "halvane/preview/preview_playback.h"
 #include "halvane/preview/preview_recorder.h"
+#include "halvane/ui/announce.h"
 #include "halvane/ui/ui_messages.h"
 
 #include <QDir>
@@ -148,7 +149,7 @@ void CPreviewDlg::saveGif(const QString &path)
     if (m_recorder && m_recorder->isRunning())
         return;
     m_saveGif->setEnabled(false);
-    m_saveStatus->setText(tr("Saving %1 ...").arg(path));
+    setAnnouncedText(m_saveStatus, tr("Saving %1 ...").arg(path));
     m_saveStatus->show();
     m_recorder.reset(QThread::create([this, path, context = m_context, kind = m_kind, file = m_fileName,
                                       dotSize = m_dotSize] {
@@ -168,7 +169,7 @@ void CPreviewDlg::saveGif(const QString &path)
 void CPreviewDlg::gifWritten(bool ok, const QString &message)
 {
     m_saveGif->setEnabled(true);
-    m_saveStatus->setText(message);
+    setAnnouncedText(m_saveStatus, message);
     emit gifSaved(ok, message);
 }
 

@@ -1,10 +1,11 @@
-#include "halvane/link/exchange_turn.h"
 #include "halvane/ui/send_dlg.h"
 
 #include "halvane/encode/file_record_encoder.h"
 #include "halvane/encode/send_job.h"
+#include "halvane/link/exchange_turn.h"
 #include "halvane/link/serial_port.h"
 #include "halvane/settings/halvane_config.h"
+#include "halvane/ui/announce.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -146,7 +147,7 @@ void CSendDlg::start()
 
 void CSendDlg::showStatus(const QString &text)
 {
-    m_status->setText(text);
+    setAnnouncedText(m_status, text);
     growToFit();
 }
 
@@ -169,7 +170,7 @@ void CSendDlg::showProgress(int position, int total)
         return;
     const qint64 left = m_estimate.blockStarted(position, total, m_clock.elapsed());
     // The block now going out is still under way: the ones before it are sent.
-    m_blocks->setText(tr("Blocks sent: %1 / %2").arg(position - 1).arg(total));
+    setAnnouncedText(m_blocks, tr("Blocks sent: %1 / %2").arg(position - 1).arg(total));
     m_timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(left)));
 }
 
@@ -187,7 +188,7 @@ void CSendDlg::ended(bool ok, const QString &status)
     if (m_progress->maximum() == 0) // still the busy bar: no block went out
         m_progress->setRange(0, 1);
     if (ok) {
-        m_blocks->setText(tr("Blocks sent: %1 / %1").arg(m_progress->maximum()));
+        setAnnouncedText(m_blocks, tr("Blocks sent: %1 / %1").arg(m_progress->maximum()));
         m_timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(0)));
     }
     m_close->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "halvane/ui/test_cross_dlg.h"
 
 #include "halvane/link/cross_test.h"
+#include "halvane/ui/announce.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +43,8 @@ TestCrossDlg::TestCrossDlg(const link::LinkContext &link, int timeoutMs, QWidget
         const bool tested = result.status.ok() || result.status.code == Code::Failed
                             || result.status.code == Code::NoReply;
         if (tested)
-            m_result->setText(result.status.ok() ? result.status.message : link::linkText(link::kTextTestError));
+            setAnnouncedText(m_result, result.status.ok() ? result.status.message
+                                                           : link::linkText(link::kTextTestError));
         else
             setStatus(result.status.message);
     });
