@@ -826,6 +826,10 @@ Copie este archivo en «Animation».</translation>
         <source>Blocks sent: %1 / %1</source>
         <translation>Bloques enviados: %1 / %1</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
 </context>
 <context>
     <name>halvane::ui::CrossDialog</name>

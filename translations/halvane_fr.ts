@@ -826,6 +826,10 @@ Veuillez copier ce fichier dans « Animation ».</translation>
         <source>Blocks sent: %1 / %1</source>
         <translation>Blocs envoyés : %1 / %1</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
 </context>
 <context>
     <name>halvane::ui::CrossDialog</name>

@@ -826,6 +826,10 @@ Copia questo file in «Animation».</translation>
         <source>Blocks sent: %1 / %1</source>
         <translation>Blocchi inviati: %1 / %1</translation>
     </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
 </context>
 <context>
     <name>halvane::ui::CrossDialog</name>

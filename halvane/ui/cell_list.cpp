@@ -1,5 +1,6 @@
 #include "halvane/ui/cell_list.h"
 
+#include "halvane/ui/drop_down_names.h"
 #include "halvane/ui/wheel_guard.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ private:
 CellList::CellList(QWidget *parent) : QTableWidget(parent)
 {
     installWheelGuard();
+    installDropDownNames();
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(true);

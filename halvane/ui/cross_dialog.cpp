@@ -3,6 +3,7 @@
 #include "common/font/cell_font.h"
 #include "halvane/link/settings_codec.h"
 #include "halvane/ui/announce.h"
+#include "halvane/ui/drop_down_names.h"
 #include "halvane/ui/wheel_guard.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ CrossDialog::CrossDialog(const link::LinkContext &link, QWidget *parent)
     : QDialog(parent), m_link(link), m_runner(link)
 {
     installWheelGuard();
+    installDropDownNames();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_status = new QLabel(this);
     m_status->setAccessibleDescription(tr("Status"));

@@ -10,6 +10,7 @@
 #include "halvane/ui/text_message_rows.h"
 #include "halvane/ui/thumbnail_refresher.h"
 #include "halvane/ui/ui_messages.h"
+#include "halvane/ui/drop_down_names.h"
 #include "halvane/ui/wheel_guard.h"
 
 #include <QActionGroup>
@@ -44,6 +45,7 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     : QMainWindow(parent), m_setup(std::move(setup)), m_project(*m_setup.project)
 {
     installWheelGuard();
+    installDropDownNames();
     endEditsBeforeDialogs();
     setWindowIcon(programIcon());
     m_thumbnails = new ThumbnailRefresher(this);

@@ -80,6 +80,8 @@ void CSendDlg::buildForm()
     font.setPixelSize(18);
     setFont(font);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Named for screen readers and the window list, where an empty title says nothing.
+    setWindowTitle(tr("Send"));
 
     m_status = new QLabel(this);
     m_status->setWordWrap(true);

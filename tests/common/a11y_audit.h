@@ -103,7 +103,9 @@ inline bool isControl(const QWidget *widget)
 
 inline bool isLabelled(QAccessibleInterface *iface)
 {
-    return !iface->relations(QAccessible::Labelled).isEmpty();
+    // Qt 6.4 reports a control's buddy labels under QAccessible::Label (the
+    // label of this control), later versions under Labelled: either will do.
+    return !iface->relations(QAccessible::Labelled).isEmpty() || !iface->relations(QAccessible::Label).isEmpty();
 }
 
 inline bool comboIsNamed(const QComboBox *combo, QAccessibleInterface *iface)

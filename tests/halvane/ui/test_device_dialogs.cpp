@@ -9,21 +9,26 @@
 #include "halvane/project/play_project.h"
 #include "halvane/ui/about_dlg.h"
 #include "halvane/ui/dialog_hooks.h"
+#include "halvane/ui/fonts_dlg.h"
 #include "halvane/ui/on_off_dlg.h"
 #include "halvane/ui/parameters_dlg.h"
+#include "halvane/ui/preview_dlg.h"
 #include "halvane/ui/search_cross_dlg.h"
+#include "halvane/ui/send_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/ui_messages.h"
 
 #include "common/profile.h"
 #include "halvane/link/serial_port.h"
+#include "tests/common/a11y_audit.h"
 #include "tests/common/widget_find.h"
 #include "tools/cross-sim/pty_cross.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +79,7 @@ private slots:
     void crossTestShowsTheResult();
     void closingWhileTheWorkerRunsStopsIt();
     void syncTimeSetsTheClockOrSaysWhy();
+    void everyDialogPassesTheAccessibilityAudit();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -534,6 +540,57 @@ void DeviceDialogsTest::syncTimeSetsTheClockOrSaysWhy()
                              kExchangeTimeoutMs);
     QTest::qWait(300);
     QVERIFY(m_messages.isEmpty());
+}
+
+// Every dialog of Halvane as a screen reader and a keyboard user meet it.
+void DeviceDialogsTest::everyDialogPassesTheAccessibilityAudit()
+{
+    const auto audit = [](QWidget &dialog) {
+        dialog.show();
+        const QStringList offenders = a11yOffenders(&dialog);
+        QVERIFY2(offenders.isEmpty(), qPrintable(dialog.windowTitle() + QStringLiteral(":\n") + offenders.join('\n')));
+    };
+    {
+        ui::SetBrightDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::OnOffDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::ParametersDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::SearchCrossDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::AboutDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::TestCrossDlg dialog(context(), 1000);
+        audit(dialog);
+    }
+    {
+        QDir().mkpath(path(QStringLiteral("Fonts")));
+        QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), path(QStringLiteral("Fonts/DejaVuSans.ttf")));
+        ui::FontsDlg dialog(appFolder());
+        audit(dialog);
+    }
+    project::PlayProjectData data = project::defaultProjectData(0);
+    data.playList.append({QStringLiteral("Hour")});
+    const project::AnimationLibrary library(path(QStringLiteral("animations")));
+    {
+        ui::CSendDlg dialog(data, library, appFolder());
+        audit(dialog);
+    }
+    {
+        ui::CPreviewDlg dialog(preview::previewContextFor(ini(), data, library), preview::PreviewKind::Hour);
+        audit(dialog);
+    }
 }
 
 QTEST_MAIN(DeviceDialogsTest)

@@ -7,6 +7,7 @@
 #include "halvane/ui/main_window.h"
 #include "halvane/ui/memory_meter.h"
 #include "tools/cross-sim/pty_cross.h"
+#include "tests/common/a11y_audit.h"
 #include "ui_fixture.h"
 
 #include "common/profile.h"
@@ -435,6 +436,13 @@ private slots:
             turnOver(control, control->rect().center());
         QCOMPARE(m_app->project().revision(), revision);
         QCOMPARE(list->itemText(0, 3), QString("4"));
+    }
+
+    void theWindowPassesTheAccessibilityAudit()
+    {
+        MainWindow *window = open(makeProject(*m_folder, {"x.bmp", "Hour"}));
+        const QStringList offenders = a11yOffenders(window);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join('\n')));
     }
 
     void rightClickEmptiesTheBackAnimationBox()
