@@ -87,7 +87,7 @@ void AnimationListPanel::addRow(const project::AnimationEntry &entry)
     m_list->setComboBox(row, SpeedColumn, project::speedChoices(), entry.speed - 1, prefix + tr("Speed"));
     m_list->setComboBox(row, FrameColumn, project::frameStyleChoices(), entry.frameStyle - 1,
                         prefix + tr("Frame"));
-    for (int column : {SelectColumn, LoopColumn})
+    for (int column : {SelectColumn, LoopColumn, SpeedColumn, FrameColumn})
         m_list->setItemAlignment(row, column, Qt::AlignCenter);
 }
 

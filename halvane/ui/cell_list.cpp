@@ -191,7 +191,16 @@ QTableWidgetItem *CellList::cell(int row, int column)
 void CellList::setItemText(int row, int column, const QString &text)
 {
     const Silence quiet(m_silent);
-    cell(row, column)->setText(text);
+    QTableWidgetItem *item = cell(row, column);
+    item->setText(text);
+    describeByText(item);
+}
+
+void CellList::describeByText(QTableWidgetItem *item)
+{
+    // A named cell is read by its name; what it shows follows as its description.
+    if (!item->data(Qt::AccessibleTextRole).toString().isEmpty() && item->data(kKindRole).toInt() != Check)
+        item->setData(Qt::AccessibleDescriptionRole, item->text());
 }
 
 void CellList::setItemAlignment(int row, int column, Qt::Alignment alignment)
@@ -242,14 +251,15 @@ void CellList::setComboBox(int row, int column, const QStringList &choices, int 
     item->setData(kPositionRole, initial);
     item->setData(kShownRole, initial);
     item->setText(choices.value(initial));
-    // What a screen reader says besides the name: the choice shown.
-    item->setData(Qt::AccessibleDescriptionRole, item->text());
+    describeByText(item);
 }
 
 void CellList::setCellName(int row, int column, const QString &name)
 {
     const Silence quiet(m_silent);
-    cell(row, column)->setData(Qt::AccessibleTextRole, name);
+    QTableWidgetItem *item = cell(row, column);
+    item->setData(Qt::AccessibleTextRole, name);
+    describeByText(item);
 }
 
 void CellList::setComboChoice(int row, int column, int position)
@@ -264,7 +274,7 @@ void CellList::setComboChoice(int row, int column, int position)
     found->setData(kPositionRole, position);
     found->setData(kShownRole, position);
     found->setText(choices[position]);
-    found->setData(Qt::AccessibleDescriptionRole, choices[position]);
+    describeByText(found);
 }
 
 int CellList::comboChoice(int row, int column) const
@@ -288,6 +298,10 @@ void CellList::onItemChanged(QTableWidgetItem *item)
         }
         emit checkboxClicked(item->row(), item->column());
     } else if (kind == Edit) {
+        {
+            const Silence quiet(m_silent);
+            describeByText(item);
+        }
         emit editEnded(item->row(), item->column());
     } else if (kind == Choice) {
         const int position = item->data(kPositionRole).toInt();

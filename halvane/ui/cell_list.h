@@ -67,6 +67,7 @@ signals:
 
 private:
     QTableWidgetItem *cell(int row, int column);
+    void describeByText(QTableWidgetItem *item);
     void onItemChanged(QTableWidgetItem *item);
 
     int m_silent = 0; // > 0 while the list itself changes cells

@@ -92,6 +92,8 @@ private slots:
         QCOMPARE(spy.at(0).at(0).toInt(), 2);
         QCOMPARE(spy.at(0).at(1).toInt(), 3);
         QCOMPARE(list->itemText(2, 3), QString("OFF"));
+        // A screen reader reads the name, then the choice shown.
+        QCOMPARE(list->item(2, 3)->data(Qt::AccessibleDescriptionRole).toString(), QString("OFF"));
     }
 
     void editEndsWithRowAndColumn()
