@@ -1,6 +1,5 @@
 #include "halvane/ui/announce.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 namespace halvane::ui {
@@ -9,9 +8,11 @@ void setAnnouncedText(QLabel *label, const QString &text)
 {
     if (label->text() == text)
         return;
+    // A label without a fixed accessible name tells assistive technology of
+    // its new text itself (a name change); a second event of ours would have
+    // a screen reader speak the status twice.
+    Q_ASSERT(label->accessibleName().isEmpty());
     label->setText(text);
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace halvane::ui

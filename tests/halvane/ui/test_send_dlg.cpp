@@ -9,6 +9,7 @@
 #include "tests/common/widget_find.h"
 #include "tools/cross-sim/pty_cross.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +27,14 @@ namespace {
 constexpr char kBoot[] = "PORT=1\nBAUDRATE=115200\nADDRESS1=FF\nADDRESS2=FF\nADDRESS3=FF\nADDRESS4=EF\n";
 constexpr int kSendTimeoutMs = 60'000;
 
+// The names assistive technology was told of as they changed.
+QStringList g_announced;
+void recordAnnouncement(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            g_announced << iface->text(QAccessible::Name);
+}
 
 } // namespace
 
@@ -42,6 +51,7 @@ private slots:
     void missingPortEndsAtOnce();
     void oversizedProjectIsRefusedBeforeAnythingIsDeleted();
     void destroyingTheDialogMidSendWaitsForTheJob();
+    void sendCompleteIsAnnounced();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -243,6 +253,28 @@ void SendDlgTest::destroyingTheDialogMidSendWaitsForTheJob()
     auto again = dialogFor({QStringLiteral("Hour")});
     QVERIFY(waitEnded(*again));
     QCOMPARE(status(*again), QStringLiteral("Can't find cross!"));
+}
+
+// A screen reader hears the send's end without looking for it. Accessibility
+// events flow only where an accessibility bus is running: the suite runs this
+// case on one of its own (test_send_dlg_announcement, tests/run_on_a11y_bus.sh).
+void SendDlgTest::sendCompleteIsAnnounced()
+{
+    if (!qEnvironmentVariableIsSet("CROSS_A11Y_BUS"))
+        QSKIP("needs an accessibility bus (run by test_send_dlg_announcement)");
+    // Qt joins the bus once its event loop has turned.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10'000);
+    g_announced.clear();
+    QAccessible::installUpdateHandler(recordAnnouncement);
+    startCross();
+    auto dialog = dialogFor({QStringLiteral("Hour")});
+    const bool ended = waitEnded(*dialog);
+    QAccessible::installUpdateHandler(nullptr);
+    QVERIFY(ended);
+    QCOMPARE(status(*dialog), QStringLiteral("Send Complete!"));
+    QVERIFY2(g_announced.contains(QStringLiteral("Send Complete!")), qPrintable(g_announced.join(QLatin1String(" | "))));
+    // Each change is told once: a screen reader would speak a repeat twice.
+    QCOMPARE(g_announced.count(QStringLiteral("Send Complete!")), 1);
 }
 
 QTEST_MAIN(SendDlgTest)
