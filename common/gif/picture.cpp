@@ -10,6 +10,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+#include <memory>
+
 namespace common::gif {
 
 namespace {
@@ -53,6 +56,27 @@ QImage stretched(const QImage &canvas, QSize target)
 }
 
 const FrameInfo kNoFrame;
+
+// How many bytes of decoded frames a Picture keeps: a 300-frame 240 x 240
+// animation whole, the first frames of a long large one.
+constexpr qint64 kKeptDecodedBytes = 32 * 1024 * 1024;
+
+qint64 keptBytes(const GifFrameBlock &frame)
+{
+    return qint64(frame.info.rect.width()) * frame.info.rect.height() + qint64(sizeof(FramePalette));
+}
+
+// Room for the frame's indices when it fits in what is left of the budget.
+std::shared_ptr<DecodedFrame> keptFrameWithin(const GifFrameBlock &frame, qint64 budget)
+{
+    if (frame.plainText || frame.info.rect.isEmpty() || keptBytes(frame) > budget)
+        return nullptr;
+    auto kept = std::make_shared<DecodedFrame>();
+    kept->width = frame.info.rect.width();
+    kept->height = frame.info.rect.height();
+    kept->indices.resize(size_t(kept->width) * size_t(kept->height));
+    return kept;
+}
 
 } // namespace
 
@@ -149,17 +173,31 @@ void Picture::loadGif(const QByteArray &data)
         d.size = layout.logicalSize;
         return;
     }
-    // Frames whose decoding fails are left out, as if the file did not have them.
+    // Frames whose decoding fails are left out, as if the file did not have
+    // them. What this decoding yields is kept, within a budget, so showing
+    // the frames needs no second decode.
     std::vector<GifFrameBlock> frames;
-    FramePalette palette;
-    for (const GifFrameBlock &frame : layout.frames)
-        if (decodeGifFrame(data, frame, palette, [](int, const quint8 *) {}))
-            frames.push_back(frame);
+    std::vector<std::shared_ptr<const DecodedFrame>> decoded;
+    qint64 budget = kKeptDecodedBytes;
+    for (const GifFrameBlock &frame : layout.frames) {
+        std::shared_ptr<DecodedFrame> kept = keptFrameWithin(frame, budget);
+        FramePalette palette;
+        const bool ok = kept ? decodeGifFrame(data, frame, kept->palette, [&kept](int y, const quint8 *indices) {
+            std::copy_n(indices, kept->width, kept->indices.begin() + std::ptrdiff_t(y) * kept->width);
+        })
+                             : decodeGifFrame(data, frame, palette, [](int, const quint8 *) {});
+        if (!ok)
+            continue;
+        frames.push_back(frame);
+        if (kept)
+            budget -= keptBytes(frame);
+        decoded.push_back(std::move(kept));
+    }
     if (frames.empty()) {
         d.error = GifText::tr("None of the GIF's frames can be decoded.");
         return;
     }
-    d.compositor = GifCompositor(data, d.size, std::move(frames));
+    d.compositor = GifCompositor(data, d.size, std::move(frames), std::move(decoded));
     if (d.compositor.frameCount() == 1) {
         // One frame left: it is a single picture, the frame on black.
         d.single = d.compositor.compose(0);
