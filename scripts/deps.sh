@@ -9,7 +9,7 @@ CROSS_PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa fonts-beteckna qt6-translations-l10n
   qt6-svg-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick dbus-daemon at-spi2-core
   desktop-file-utils appstream shared-mime-info
   dpkg-dev file lintian
 )
