@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,34 @@ namespace bench {
 namespace {
 
 constexpr int kReportFd = 3; // where a started program finds the first-paint pipe
+
+// The process groups started and not yet ended, so that an interrupted run
+// (Ctrl+C) leaves no X server or program behind.
+constexpr int kMaxGroups = 16;
+volatile sig_atomic_t g_groups[kMaxGroups] = {};
+
+void endGroupsAndExit(int signal)
+{
+    for (int i = 0; i < kMaxGroups; ++i)
+        if (g_groups[i] > 0)
+            kill(-pid_t(g_groups[i]), SIGKILL);
+    _exit(128 + signal);
+}
+
+void remember(pid_t pid, bool started)
+{
+    static const bool handled = [] {
+        std::signal(SIGINT, endGroupsAndExit);
+        std::signal(SIGTERM, endGroupsAndExit);
+        return true;
+    }();
+    (void)handled;
+    for (int i = 0; i < kMaxGroups; ++i)
+        if (started ? g_groups[i] == 0 : g_groups[i] == pid) {
+            g_groups[i] = started ? pid : 0;
+            return;
+        }
+}
 
 std::vector<char *> pointers(std::vector<std::string> &strings)
 {
@@ -54,6 +83,15 @@ pid_t spawn(std::vector<std::string> argv, std::vector<std::string> environment,
     _exit(127);
 }
 
+pid_t spawnRemembered(std::vector<std::string> argv, std::vector<std::string> environment, int keepFd = -1,
+                      int asFd = -1)
+{
+    const pid_t pid = spawn(std::move(argv), std::move(environment), keepFd, asFd);
+    if (pid > 0)
+        remember(pid, true);
+    return pid;
+}
+
 // Reads one line from `fd` within `timeoutSeconds`.
 std::optional<std::string> readLine(int fd, double timeoutSeconds)
 {
@@ -76,6 +114,7 @@ std::optional<std::string> readLine(int fd, double timeoutSeconds)
 
 void endGroup(pid_t pid)
 {
+    remember(pid, false);
     kill(-pid, SIGTERM);
     for (int i = 0; i < 100; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid)
@@ -117,7 +156,7 @@ Child launch(const std::vector<std::string> &argv, std::vector<std::string> envi
         environment.push_back("BENCH_FIRST_PAINT_FD=" + std::to_string(kReportFd));
     }
     child.startedAt = monotonicSeconds();
-    child.pid = spawn(argv, std::move(environment), fds[1], kReportFd);
+    child.pid = spawnRemembered(argv, std::move(environment), fds[1], kReportFd);
     if (watchFirstPaint) {
         close(fds[1]);
         child.reportFd = fds[0];
@@ -169,6 +208,7 @@ void stop(Child &child)
         close(child.reportFd);
     child.reportFd = -1;
     if (child.pid > 0) {
+        remember(child.pid, false);
         kill(child.pid, SIGKILL);
         waitpid(child.pid, nullptr, 0);
     }
@@ -177,10 +217,12 @@ void stop(Child &child)
 
 Usage run(const std::vector<std::string> &argv, const std::vector<std::string> &environment)
 {
-    const pid_t pid = spawn(argv, environment);
+    const pid_t pid = spawnRemembered(argv, environment);
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid)
+    const bool collected = wait4(pid, &status, 0, &usage) == pid;
+    remember(pid, false);
+    if (!collected)
         return {};
     auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return {seconds(usage.ru_utime) + seconds(usage.ru_stime), seconds(usage.ru_utime), double(usage.ru_maxrss) / 1024.0,
@@ -205,7 +247,7 @@ DesktopSession::DesktopSession(bool accessibility) : m_accessibility(accessibili
         return;
     }
     // Xvfb picks a free display itself and writes its number.
-    m_processes.push_back(spawn({xvfb, "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+    m_processes.push_back(spawnRemembered({xvfb, "-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
                                 base, fds[1], 3));
     close(fds[1]);
     const auto display = readLine(fds[0], 15);
@@ -220,7 +262,7 @@ DesktopSession::DesktopSession(bool accessibility) : m_accessibility(accessibili
         return;
     }
     m_processes.push_back(
-        spawn({dbus, "--session", "--nofork", "--print-address=3"}, base, fds[1], 3));
+        spawnRemembered({dbus, "--session", "--nofork", "--print-address=3"}, base, fds[1], 3));
     close(fds[1]);
     const auto address = readLine(fds[0], 15);
     close(fds[0]);
@@ -232,7 +274,7 @@ DesktopSession::DesktopSession(bool accessibility) : m_accessibility(accessibili
     if (accessibility) {
         base.push_back("DISPLAY=" + m_display);
         base.push_back("DBUS_SESSION_BUS_ADDRESS=" + m_busAddress);
-        m_processes.push_back(spawn({atspi, "--launch-immediately"}, base));
+        m_processes.push_back(spawnRemembered({atspi, "--launch-immediately"}, base));
         std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // the bus registers itself
     }
 }
