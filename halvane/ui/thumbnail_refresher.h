@@ -46,7 +46,7 @@ public:
     bool allIdle() const { return m_workers->allIdle(); }
 
     // How long pictures are gathered before they are handed over.
-    static constexpr int kGatherMs = 20;
+    static constexpr int kGatherMs = 40;
 
 signals:
     // A new picture for box 0..14 (from the workers' threads, gathered).
