@@ -2,6 +2,8 @@
 
 #include "common/clock.h"
 
+#include <algorithm>
+
 namespace halvane::ui {
 
 ThumbnailRefresher::ThumbnailRefresher(QObject *parent) : QObject(parent)
@@ -11,7 +13,8 @@ ThumbnailRefresher::ThumbnailRefresher(QObject *parent) : QObject(parent)
         [this](int box, const QImage &image) { gather(box, image); }, common::systemClock());
     m_poll.setInterval(preview::ThumbnailWorkers::kIdleCheckMs);
     connect(&m_poll, &QTimer::timeout, this, &ThumbnailRefresher::poll);
-    m_handOver.setSingleShot(true);
+    // While pictures keep coming the timer keeps ticking, one wake-up per
+    // gathering; the first tick that finds nothing stops it.
     m_handOver.setInterval(kGatherMs);
     connect(&m_handOver, &QTimer::timeout, this, &ThumbnailRefresher::handOver);
 }
@@ -30,7 +33,7 @@ void ThumbnailRefresher::gather(int box, const QImage &image)
     if (m_handOverAsked)
         return;
     m_handOverAsked = true;
-    // The first picture of a gathering starts the timer on this object's thread.
+    // The first picture after a pause starts the timer on this object's thread.
     QMetaObject::invokeMethod(this, [this] { m_handOver.start(); }, Qt::QueuedConnection);
 }
 
@@ -38,11 +41,18 @@ void ThumbnailRefresher::handOver()
 {
     std::array<QImage, preview::ThumbnailWorkers::kBoxCount> images;
     std::array<bool, preview::ThumbnailWorkers::kBoxCount> present{};
+    bool any = false;
     {
         const std::lock_guard lock(m_gatheredMutex);
         images.swap(m_gathered);
         present.swap(m_hasGathered);
-        m_handOverAsked = false;
+        any = std::find(present.begin(), present.end(), true) != present.end();
+        // A picture gathered after this asks for the timer again.
+        m_handOverAsked = any;
+    }
+    if (!any) {
+        m_handOver.stop();
+        return;
     }
     for (size_t box = 0; box < images.size(); ++box)
         if (present[box])

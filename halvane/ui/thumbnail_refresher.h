@@ -23,9 +23,10 @@ namespace halvane::ui {
 //
 // Pictures come from the workers' threads to the window's only through the
 // signal thumbnail(), emitted on this object's thread; no worker touches a
-// widget. The workers' pictures are gathered for a moment and handed over
-// together, the latest of each box, so fifteen playing boxes wake the window
-// and repaint it a few times per frame period instead of once per picture.
+// widget. The workers' pictures are gathered and handed over together every
+// kGatherMs, the latest of each box, so fifteen playing boxes wake the window
+// and repaint it once per gathering instead of once per picture; the timer
+// stops as soon as a gathering finds nothing.
 class ThumbnailRefresher : public QObject {
     Q_OBJECT
 
