@@ -16,12 +16,12 @@ inline double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// A side x side animation of 24 pages, a bar of dots running down the
+// A side x side animation of `count` pages, a bar of dots running down the
 // vertical bar from row `shift`, each page shown `delayMs`.
-inline void writeRunningDotAnimation(const QString &path, int side, int delayMs, int shift = 0)
+inline void writeRunningDotAnimation(const QString &path, int side, int delayMs, int shift = 0, int count = 24)
 {
     std::vector<dravelle::document::CrsPage> pages;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < count; ++i) {
         dravelle::document::CrsPage page;
         page.colours.assign(size_t(side * side), 0);
         for (int x = 16; x < 32; ++x)

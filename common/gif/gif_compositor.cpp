@@ -1,7 +1,5 @@
 #include "common/gif/gif_compositor.h"
 
-#include "common/gif/gif_frame_decoder.h"
-
 #include <algorithm>
 
 namespace common::gif {
@@ -14,8 +12,9 @@ constexpr QRgb kBlack = 0xFF000000;
 
 } // namespace
 
-GifCompositor::GifCompositor(QByteArray data, QSize logicalSize, std::vector<GifFrameBlock> frames)
-    : m_data(std::move(data)), m_size(logicalSize), m_frames(std::move(frames))
+GifCompositor::GifCompositor(QByteArray data, QSize logicalSize, std::vector<GifFrameBlock> frames,
+                             std::vector<std::shared_ptr<const DecodedFrame>> decoded)
+    : m_data(std::move(data)), m_size(logicalSize), m_frames(std::move(frames)), m_decoded(std::move(decoded))
 {
 }
 
@@ -31,7 +30,7 @@ QImage GifCompositor::compose(int i)
         const GifFrameBlock &f = frame(m_next);
         const QRect area = clipped(f);
         const QImage saved = f.info.disposal == kRestorePrevious ? m_canvas.copy(area) : QImage();
-        draw(f);
+        draw(m_next);
         if (m_next == i) {
             m_shown = m_canvas.copy();
             m_shownIndex = i;
@@ -50,7 +49,13 @@ bool GifCompositor::takeFramesFrom(const GifCompositor &fuller)
     for (std::size_t i = 0; i < m_frames.size(); ++i)
         if (m_frames[i].imageOffset != fuller.m_frames[i].imageOffset)
             return false;
-    m_frames.insert(m_frames.end(), fuller.m_frames.begin() + std::ptrdiff_t(m_frames.size()), fuller.m_frames.end());
+    // The frames the fuller one holds decoded come along, so this one needs no
+    // second decode of them either.
+    const std::size_t had = m_frames.size();
+    m_frames.insert(m_frames.end(), fuller.m_frames.begin() + std::ptrdiff_t(had), fuller.m_frames.end());
+    m_decoded.resize(had);
+    for (std::size_t i = had; i < m_frames.size(); ++i)
+        m_decoded.push_back(i < fuller.m_decoded.size() ? fuller.m_decoded[i] : nullptr);
     return true;
 }
 
@@ -67,8 +72,9 @@ QRect GifCompositor::clipped(const GifFrameBlock &frame) const
     return frame.info.rect.intersected(QRect(QPoint(0, 0), m_size));
 }
 
-void GifCompositor::draw(const GifFrameBlock &frame)
+void GifCompositor::draw(int i)
 {
+    const GifFrameBlock &frame = this->frame(i);
     const QRect area = clipped(frame);
     if (area.isEmpty())
         return;   // nothing of it is on the screen; its data need not be read
@@ -76,8 +82,7 @@ void GifCompositor::draw(const GifFrameBlock &frame)
     const int top = frame.info.rect.top();
     const int columns = area.right() - left + 1;   // frame columns that lie on the canvas
     const int transparent = frame.info.transparentIndex;
-    FramePalette palette;
-    decodeGifFrame(m_data, frame, palette, [&](int y, const quint8 *indices) {
+    const auto drawRow = [&](int y, const quint8 *indices, const FramePalette &palette) {
         const int canvasY = top + y;
         if (canvasY < area.top() || canvasY > area.bottom())
             return;
@@ -85,7 +90,15 @@ void GifCompositor::draw(const GifFrameBlock &frame)
         for (int x = 0; x < columns; ++x)
             if (indices[x] != transparent)
                 row[x] = palette[indices[x]];
-    });
+    };
+    if (size_t(i) < m_decoded.size() && m_decoded[size_t(i)]) {
+        const DecodedFrame &decoded = *m_decoded[size_t(i)];
+        for (int y = 0; y < decoded.height; ++y)
+            drawRow(y, decoded.indices.data() + size_t(y) * size_t(decoded.width), decoded.palette);
+        return;
+    }
+    FramePalette palette;
+    decodeGifFrame(m_data, frame, palette, [&](int y, const quint8 *indices) { drawRow(y, indices, palette); });
 }
 
 void GifCompositor::dispose(const GifFrameBlock &frame, const QImage &saved)

@@ -10,6 +10,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+#include <memory>
+
 namespace common::gif {
 
 namespace {
@@ -53,6 +56,27 @@ QImage stretched(const QImage &canvas, QSize target)
 }
 
 const FrameInfo kNoFrame;
+
+// How many bytes of decoded frames a Picture keeps: a 300-frame 240 x 240
+// animation whole, the first frames of a long large one.
+constexpr qint64 kKeptDecodedBytes = 32 * 1024 * 1024;
+
+qint64 keptBytes(const GifFrameBlock &frame)
+{
+    return qint64(frame.info.rect.width()) * frame.info.rect.height() + qint64(sizeof(FramePalette));
+}
+
+// Room for the frame's indices when it fits in what is left of the budget.
+std::shared_ptr<DecodedFrame> keptFrameWithin(const GifFrameBlock &frame, qint64 budget)
+{
+    if (frame.plainText || frame.info.rect.isEmpty() || keptBytes(frame) > budget)
+        return nullptr;
+    auto kept = std::make_shared<DecodedFrame>();
+    kept->width = frame.info.rect.width();
+    kept->height = frame.info.rect.height();
+    kept->indices.resize(size_t(kept->width) * size_t(kept->height));
+    return kept;
+}
 
 } // namespace
 
@@ -161,23 +185,35 @@ void Picture::loadGif(const QByteArray &data, const LoadWatch &watch)
         d.size = layout.logicalSize;
         return;
     }
-    // Frames whose decoding fails are left out, as if the file did not have them.
+    // Frames whose decoding fails are left out, as if the file did not have
+    // them. What this decoding yields is kept, within a budget, so showing
+    // the frames needs no second decode.
     std::vector<GifFrameBlock> frames;
-    FramePalette palette;
+    std::vector<std::shared_ptr<const DecodedFrame>> decoded;
+    qint64 budget = kKeptDecodedBytes;
     std::size_t nextReport = 2;
     for (const GifFrameBlock &frame : layout.frames) {
         if (watch.cancel && watch.cancel->load()) {
             d.size = QSize();
             return;
         }
-        if (!decodeGifFrame(data, frame, palette, [](int, const quint8 *) {}))
+        std::shared_ptr<DecodedFrame> kept = keptFrameWithin(frame, budget);
+        FramePalette palette;
+        const bool ok = kept ? decodeGifFrame(data, frame, kept->palette, [&kept](int y, const quint8 *indices) {
+            std::copy_n(indices, kept->width, kept->indices.begin() + std::ptrdiff_t(y) * kept->width);
+        })
+                             : decodeGifFrame(data, frame, palette, [](int, const quint8 *) {});
+        if (!ok)
             continue;
         frames.push_back(frame);
+        if (kept)
+            budget -= keptBytes(frame);
+        decoded.push_back(std::move(kept));
         if (watch.framesFound && frames.size() == nextReport && frames.size() < layout.frames.size()) {
             Picture soFar;
             soFar.m_d->gif = true;
             soFar.m_d->size = d.size;
-            soFar.m_d->compositor = GifCompositor(data, d.size, frames);
+            soFar.m_d->compositor = GifCompositor(data, d.size, frames, decoded);
             watch.framesFound(soFar);
             nextReport *= 2;
         }
@@ -186,7 +222,7 @@ void Picture::loadGif(const QByteArray &data, const LoadWatch &watch)
         d.error = GifText::tr("None of the GIF's frames can be decoded.");
         return;
     }
-    d.compositor = GifCompositor(data, d.size, std::move(frames));
+    d.compositor = GifCompositor(data, d.size, std::move(frames), std::move(decoded));
     if (d.compositor.frameCount() == 1) {
         // One frame left: it is a single picture, the frame on black.
         d.single = d.compositor.compose(0);

@@ -12,8 +12,10 @@ QImage blackThumbnail()
     return encode::blackImage(kThumbnailSize, kThumbnailSize);
 }
 
-// Shows the steps of one thumbnail loop: a canvas that changed since the
-// last step is stretched to 32 x 32 and handed on; then the step's time is
+// Shows the steps of one thumbnail loop: a canvas whose pixels differ from
+// the last one shown is stretched to 32 x 32 and handed on; one that shows
+// the same (a message between its seconds, a still picture, an animation's
+// repeated frames) costs no stretch and no repaint. Then the step's time is
 // waited out unless the stop flag rises.
 class ThumbnailSink : public StepSink {
 public:
@@ -25,8 +27,8 @@ public:
 
     bool show(const QImage &canvas, int durationMs) override
     {
-        if (!m_shown || canvas.cacheKey() != m_lastKey) {
-            m_lastKey = canvas.cacheKey();
+        if (!m_shown || (canvas.cacheKey() != m_last.cacheKey() && canvas != m_last)) {
+            m_last = canvas;
             m_shown = true;
             m_onImage(m_box, thumbnailImage(canvas));
         }
@@ -43,7 +45,7 @@ private:
     const ThumbnailWorkers::ImageHandler &m_onImage;
     common::Clock &m_clock;
     const std::atomic<bool> &m_stop;
-    qint64 m_lastKey = 0;
+    QImage m_last; // the canvas last handed on (shared, not copied)
     bool m_shown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "halvane/ui/animation_list_panel.h"
 #include "halvane/ui/icons.h"
+#include "halvane/ui/thumbnail_box.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -85,13 +86,10 @@ QWidget *PlayListPanel::buildTreeAndBoxes()
     boxes->setContentsMargins(0, frame, 0, frame);
     boxes->setSpacing(0);
     for (int box = 0; box < kBoxes; ++box) {
-        auto *label = new QLabel;
-        label->setFixedSize(kRowHeight, kRowHeight);
-        label->setAlignment(Qt::AlignCenter);
-        label->setAccessibleName(tr("Thumbnail %1").arg(box + 1));
-        label->setStyleSheet(QStringLiteral("QLabel { background: #202020; border: 1px solid #808080; }"));
-        m_boxes[std::size_t(box)] = label;
-        boxes->addWidget(label);
+        auto *thumbnail = new ThumbnailBox(kRowHeight);
+        thumbnail->setAccessibleName(tr("Thumbnail %1").arg(box + 1));
+        m_boxes[std::size_t(box)] = thumbnail;
+        boxes->addWidget(thumbnail);
     }
     row->addLayout(boxes);
     return holder;
@@ -163,12 +161,12 @@ void PlayListPanel::showThumbnail(int box, const QImage &image)
 {
     if (box < 0 || box >= m_shownEntries)
         return;
-    m_boxes[std::size_t(box)]->setPixmap(QPixmap::fromImage(image));
+    m_boxes[std::size_t(box)]->setImage(image);
 }
 
 void PlayListPanel::clearThumbnails()
 {
-    for (QLabel *box : m_boxes)
+    for (ThumbnailBox *box : m_boxes)
         box->clear();
 }
 

@@ -8,12 +8,13 @@
 
 #include <array>
 
-class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 
 namespace halvane::ui {
+
+class ThumbnailBox;
 
 // The play list: "Up" and "Down" above the tree of the current group's
 // entries (an icon per entry kind, rows 35 pixels high), beside each of its
@@ -51,7 +52,7 @@ private:
 
     project::PlayProject &m_project;
     QTreeWidget *m_tree = nullptr;
-    std::array<QLabel *, 15> m_boxes{};
+    std::array<ThumbnailBox *, 15> m_boxes{};
     std::array<QRadioButton *, 3> m_groups{};
     int m_shownEntries = 0;
 };

@@ -2,27 +2,61 @@
 
 #include "common/clock.h"
 
+#include <algorithm>
+
 namespace halvane::ui {
 
 ThumbnailRefresher::ThumbnailRefresher(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<QImage>();
-    // Called on the workers' threads: the signal crosses to this object's
-    // thread queued, since the sender's thread differs from the receiver's.
     m_workers = std::make_unique<preview::ThumbnailWorkers>(
-        [this](int box, const QImage &image) {
-            QMetaObject::invokeMethod(
-                this, [this, box, image] { emit thumbnail(box, image); }, Qt::QueuedConnection);
-        },
-        common::systemClock());
+        [this](int box, const QImage &image) { gather(box, image); }, common::systemClock());
     m_poll.setInterval(preview::ThumbnailWorkers::kIdleCheckMs);
     connect(&m_poll, &QTimer::timeout, this, &ThumbnailRefresher::poll);
+    // While pictures keep coming the timer keeps ticking, one wake-up per
+    // gathering; the first tick that finds nothing stops it.
+    m_handOver.setInterval(kGatherMs);
+    connect(&m_handOver, &QTimer::timeout, this, &ThumbnailRefresher::handOver);
 }
 
 ThumbnailRefresher::~ThumbnailRefresher()
 {
     m_workers->requestStop();
     m_workers.reset(); // joins the workers, each ends within one step
+}
+
+void ThumbnailRefresher::gather(int box, const QImage &image)
+{
+    const std::lock_guard lock(m_gatheredMutex);
+    m_gathered[size_t(box)] = image;
+    m_hasGathered[size_t(box)] = true;
+    if (m_handOverAsked)
+        return;
+    m_handOverAsked = true;
+    // The first picture after a pause starts the timer on this object's thread.
+    QMetaObject::invokeMethod(this, [this] { m_handOver.start(); }, Qt::QueuedConnection);
+}
+
+void ThumbnailRefresher::handOver()
+{
+    std::array<QImage, preview::ThumbnailWorkers::kBoxCount> images;
+    std::array<bool, preview::ThumbnailWorkers::kBoxCount> present{};
+    bool any = false;
+    {
+        const std::lock_guard lock(m_gatheredMutex);
+        images.swap(m_gathered);
+        present.swap(m_hasGathered);
+        any = std::find(present.begin(), present.end(), true) != present.end();
+        // A picture gathered after this asks for the timer again.
+        m_handOverAsked = any;
+    }
+    if (!any) {
+        m_handOver.stop();
+        return;
+    }
+    for (size_t box = 0; box < images.size(); ++box)
+        if (present[box])
+            emit thumbnail(int(box), images[box]);
 }
 
 void ThumbnailRefresher::refresh(LoopsFactory makeLoops)

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace halvane::ui {
@@ -20,7 +22,11 @@ namespace halvane::ui {
 // this thread once all workers have stopped.
 //
 // Pictures come from the workers' threads to the window's only through the
-// queued signal thumbnail(); no worker touches a widget.
+// signal thumbnail(), emitted on this object's thread; no worker touches a
+// widget. The workers' pictures are gathered and handed over together every
+// kGatherMs, the latest of each box, so fifteen playing boxes wake the window
+// and repaint it once per gathering instead of once per picture; the timer
+// stops as soon as a gathering finds nothing.
 class ThumbnailRefresher : public QObject {
     Q_OBJECT
 
@@ -40,19 +46,32 @@ public:
     bool isWaiting() const { return m_poll.isActive(); }
     bool allIdle() const { return m_workers->allIdle(); }
 
+    // How long pictures are gathered before they are handed over.
+    static constexpr int kGatherMs = 40;
+
 signals:
-    // A new picture for box 0..14 (queued from the workers' threads).
+    // A new picture for box 0..14 (from the workers' threads, gathered).
     void thumbnail(int box, const QImage &image);
     // The workers have stopped (a stop asked for by whenStopped()).
     void stopped();
 
 private:
     void poll();
+    // Called on a worker's thread with its box's new picture.
+    void gather(int box, const QImage &image);
+    // Hands the gathered pictures over, on this object's thread.
+    void handOver();
 
     std::unique_ptr<preview::ThumbnailWorkers> m_workers;
     QTimer m_poll;
     LoopsFactory m_pendingLoops;
     std::vector<std::function<void()>> m_pendingActions;
+
+    QTimer m_handOver;
+    std::mutex m_gatheredMutex; // guards the three below
+    std::array<QImage, preview::ThumbnailWorkers::kBoxCount> m_gathered;
+    std::array<bool, preview::ThumbnailWorkers::kBoxCount> m_hasGathered{};
+    bool m_handOverAsked = false;
 };
 
 } // namespace halvane::ui

@@ -199,6 +199,27 @@ TEST(ThumbnailWorkers, ChangedCanvasesAreHandedOnAgain)
     EXPECT_EQ(images[1].pixel(0, 0), kGreen);
 }
 
+TEST(ThumbnailWorkers, ANewCanvasThatLooksTheSameIsNotHandedOn)
+{
+    VirtualClock clock;
+    Received got;
+    ThumbnailWorkers workers(got.handler(), clock);
+    // Every step draws a canvas of its own, as the loops do; only step 4 differs.
+    PreviewLoop redrawn = [](StepSink &sink) {
+        for (int step = 0; step < 6; ++step)
+            if (!sink.show(canvasOf(step == 4 ? kGreen : kBlack), 100))
+                return false;
+        return true;
+    };
+    workers.start({redrawn});
+    waitUntil([&] { return workers.allIdle(); });
+    const auto images = got.of(0);
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].pixel(0, 0), kBlack);
+    EXPECT_EQ(images[1].pixel(0, 0), kGreen);
+    EXPECT_EQ(images[2].pixel(0, 0), kBlack);
+}
+
 TEST(ThumbnailWorkers, AStopCutsALongStepShort)
 {
     VirtualClock clock;

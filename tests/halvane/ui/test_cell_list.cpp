@@ -2,10 +2,12 @@
 // choices in drop-downs.
 #include "halvane/preview/step_sink.h"
 #include "halvane/ui/cell_list.h"
+#include "halvane/ui/thumbnail_box.h"
 #include "halvane/ui/thumbnail_refresher.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -179,12 +181,68 @@ private slots:
     }
 };
 
+// A thumbnail box repaints only the picture's square, and nothing for a
+// picture that looks like the one it shows: fifteen of them play all day.
+class TestThumbnailBox : public QObject {
+    Q_OBJECT
+
+    // Counts the box's paint events and the area they cover.
+    struct PaintCounter : QObject {
+        int paints = 0;
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                ++paints;
+                painted += static_cast<QPaintEvent *>(event)->region();
+            }
+            return false;
+        }
+    };
+
+    static QImage filled(QRgb colour)
+    {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    }
+
+private slots:
+    void onlyAChangedPictureIsPaintedAndOnlyInItsSquare()
+    {
+        halvane::ui::ThumbnailBox box(35);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::qWait(50); // the first paint of the whole box is over
+        PaintCounter counter;
+        box.installEventFilter(&counter);
+        box.setImage(filled(0xFF00FF00u));
+        QTRY_COMPARE(counter.paints, 1);
+        QCOMPARE(counter.painted, QRegion(box.pictureRect()));
+        // A picture of its own with the same pixels, as the workers make them.
+        box.setImage(filled(0xFF00FF00u));
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 1);
+        box.setImage(filled(0xFF000000u));
+        QTRY_COMPARE(counter.paints, 2);
+        QCOMPARE(counter.painted, QRegion(box.pictureRect()));
+        box.removeEventFilter(&counter);
+        const QImage shown = box.grab().toImage();
+        QCOMPARE(shown.pixel(box.pictureRect().topLeft()), 0xFF000000u);
+        QCOMPARE(shown.pixel(0, 0), 0xFF808080u); // the edge
+        QVERIFY(box.hasPicture());
+        box.clear();
+        QVERIFY(!box.hasPicture());
+    }
+};
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     TestCellList cells;
     TestThumbnailRefresher refresher;
-    return QTest::qExec(&cells, argc, argv) | QTest::qExec(&refresher, argc, argv);
+    TestThumbnailBox box;
+    return QTest::qExec(&cells, argc, argv) | QTest::qExec(&refresher, argc, argv) | QTest::qExec(&box, argc, argv);
 }
 
 #include "test_cell_list.moc"

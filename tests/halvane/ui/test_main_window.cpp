@@ -6,6 +6,7 @@
 #include "halvane/ui/halvane_app.h"
 #include "halvane/ui/main_window.h"
 #include "halvane/ui/memory_meter.h"
+#include "halvane/ui/thumbnail_box.h"
 #include "tools/cross-sim/pty_cross.h"
 #include "tests/common/a11y_audit.h"
 #include "ui_fixture.h"
@@ -77,8 +78,8 @@ QAction *menuAction(const QWidget *window, const QString &text)
 
 bool hasPicture(const QWidget *window, int box)
 {
-    const auto *label = byName<QLabel>(window, QStringLiteral("Thumbnail %1").arg(box));
-    return label && !label->pixmap().isNull();
+    const auto *thumbnail = byName<halvane::ui::ThumbnailBox>(window, QStringLiteral("Thumbnail %1").arg(box));
+    return thumbnail && thumbnail->hasPicture();
 }
 
 int rowOf(const CellList *list, const QString &name)
