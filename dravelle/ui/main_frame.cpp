@@ -16,6 +16,7 @@
 #include "dravelle/ui/recovery_keeper.h"
 #include "dravelle/ui/square_widget.h"
 #include "dravelle/ui/ui_icons.h"
+#include "dravelle/ui/symmetry_bar.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -217,6 +218,10 @@ void MainFrame::buildToolBars()
     QToolBar *colours = new QToolBar(tr("Colours"), this);
     colours->setObjectName(QStringLiteral("colourBar"));
     m_colourBar = new ColourBar(colours);
+    auto *symmetry = new SymmetryBar(m_view->square(), this);
+    addToolBar(Qt::LeftToolBarArea, symmetry);
+    symmetry->addSubmenuTo(toolsMenu());
+
     colours->addWidget(m_colourBar);
     addToolBar(Qt::LeftToolBarArea, colours);
     insertToolBarBreak(colours);
@@ -243,6 +248,17 @@ void MainFrame::buildToolBars()
 void MainFrame::selectTool(Tool tool)
 {
     m_view->square()->setTool(tool);
+// The Tools menu, made before the Help menu the first time it is asked for.
+QMenu *MainFrame::toolsMenu()
+{
+    if (auto *menu = menuBar()->findChild<QMenu *>(QStringLiteral("toolsMenu")))
+        return menu;
+    auto *menu = new QMenu(tr("&Tools"), menuBar());
+    menu->setObjectName(QStringLiteral("toolsMenu"));
+    menuBar()->insertMenu(menuBar()->actions().constLast(), menu);
+    return menu;
+}
+
 }
 
 void MainFrame::updateColours()

@@ -75,6 +75,7 @@ private:
     }
     void buildToolBars();
     QAction *addCommand(QMenu *menu, const QString &text, const char *icon = nullptr);
+    QMenu *toolsMenu();
     void selectTool(editor::Tool tool);
     void updateColours();
 

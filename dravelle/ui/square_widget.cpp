@@ -47,6 +47,12 @@ void SquareWidget::setTool(editor::Tool tool)
     updateCursor(mapFromGlobal(QCursor::pos()));
 }
 
+void SquareWidget::setSymmetry(editor::Symmetry symmetry)
+{
+    m_tools->setSymmetry(symmetry);
+    update();
+}
+
 void SquareWidget::redrawPage()
 {
     apply(m_tools->redraw());
@@ -68,6 +74,7 @@ void SquareWidget::fitCellSize()
     tools->setTool(m_tools->tool());
     tools->setDrawingColour(m_tools->drawingColour());
     tools->setEraseColour(m_tools->eraseColour());
+    tools->setSymmetry(m_tools->symmetry());
     m_tools = std::move(tools);
     m_tools->redraw();
 }
@@ -86,10 +93,23 @@ void SquareWidget::paintEvent(QPaintEvent *)
     const QImage &square = m_tools->square().image();
     if (!m_preview.isNull() && m_preview.size() == square.size())
         painter.drawImage(origin, m_preview);
-    else if (m_store.hasAnimation())
+    else if (m_store.hasAnimation()) {
         painter.drawImage(origin, shownSquare());
-    else
+        paintAxes(painter, origin);
+    } else
         painter.fillRect(QRect(origin, square.size()), QColor(editor::kGridColour));
+}
+
+void SquareWidget::paintAxes(QPainter &painter, QPoint origin) const
+{
+    const qreal f = cellSize();
+    painter.save();
+    painter.translate(origin);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(120, 170, 255, 110), 1.5, Qt::DashLine));
+    for (const QLineF &axis : editor::symmetryAxes(m_tools->symmetry(), m_store.resolution()))
+        painter.drawLine(QLineF(axis.p1() * f, axis.p2() * f));
+    painter.restore();
 }
 
 void SquareWidget::setOnionSkin(bool on)

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 
 #include <memory>
@@ -29,6 +31,9 @@ public:
     QPoint squareOrigin() const;
 
     void setTool(editor::Tool tool);
+    // The symmetry the tools draw with; its axes are drawn faintly over the
+    // square (display only, never read back).
+    void setSymmetry(editor::Symmetry symmetry);
     // Draws the working page again (after a selection, Clear, a template...).
     void redrawPage();
     // A preview picture shown instead of the square; a null image ends it.
@@ -64,6 +69,7 @@ protected:
 
 private:
     void fitCellSize();
+    void paintAxes(QPainter &painter, QPoint origin) const;
     void apply(const editor::ToolEffect &effect);
     void updateCursor(QPoint widgetPos);
     QPoint toSquare(QPoint widgetPos) const { return widgetPos - squareOrigin(); }

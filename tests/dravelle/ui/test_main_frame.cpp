@@ -1,5 +1,6 @@
 // Dravelle's main window: the close prompt, the question before an edited
-// animation is replaced, Save and Save As, and the Template menu.
+// animation is replaced, Save and Save As, the Template menu, and drawing
+// with symmetry.
 
 #include "dialog_test_support.h"
 #include "window_driver.h"
@@ -198,6 +199,34 @@ private slots:
         // Cancelled before any conversion: the new animation's one empty page.
         QCOMPARE(m_store->pageCount(), 1);
         QVERIFY(litDots(m_store->page(1)).empty());
+    }
+
+    // Ctrl+5 draws at the eight images of a dot, Ctrl+0 at the dot alone;
+    // the Tools menu's Symmetry submenu holds the same six commands.
+    void symmetryKeysDrawEveryImageInOneStep()
+    {
+        QTest::keyClick(m_frame, Qt::Key_5, Qt::ControlModifier);
+        penAt(20, 5);
+        QCOMPARE(litDots(m_store->page(1)).size(), std::size_t(8));
+        QVERIFY(litDots(m_store->page(1)).count(42 + 27 * 48));
+        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(litDots(m_store->page(1)).empty());
+        QTest::keyClick(m_frame, Qt::Key_0, Qt::ControlModifier);
+        penAt(20, 5);
+        QCOMPARE(litDots(m_store->page(1)).size(), std::size_t(1));
+
+        auto *tools = m_frame->menuBar()->findChild<QMenu *>(QStringLiteral("toolsMenu"));
+        QVERIFY(tools);
+        QMenu *symmetry = nullptr;
+        for (QAction *a : tools->actions())
+            if (a->menu() && a->text() == QStringLiteral("&Symmetry"))
+                symmetry = a->menu();
+        QVERIFY(symmetry);
+        QCOMPARE(symmetry->actions().size(), 6);
+        symmetry->actions().at(1)->trigger();  // Mirror Left-Right
+        penAt(20, 30);
+        QVERIFY(litDots(m_store->page(1)).count(27 + 30 * 48));
+        QVERIFY(symmetry->actions().at(1)->isChecked());
     }
 
     void templateSetsTheGroupButtons()
