@@ -24,6 +24,11 @@ using common::cli::Command;
 const Command kCommands[] = {
     {"template", runTemplate, "template diamond|cross|circumgyrate|circle|rectangle [--res R] -o OUT.crs",
      "--res -o"},
+    {"effect", runEffect,
+     "effect twinkle|rain|pulse|heartbeat|spiral|scroll [--density PERCENT] [--seed N] [--speed N]\n"
+     "              [--steps N] [--turns N] [--direction left|right|up|down|clockwise|anticlockwise]\n"
+     "              [--picture FILE] [--res R] -o OUT.crs",
+     "--density --seed --speed --steps --turns --direction --picture --res -o"},
     {"import", runImport,
      "import IN.(gif|crs|jpg|bmp) [--region full|horizontal|vertical] [--gray T] [--res R] -o OUT.crs",
      "--region --gray --res -o"},

@@ -5,6 +5,7 @@ add_library(dravelle_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/animated_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/delay_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/effects_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/import_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resolution_dlg.cpp

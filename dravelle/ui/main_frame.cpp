@@ -2,6 +2,7 @@
 
 #include "dravelle/editor/dravelle_config.h"
 #include "dravelle/ui/delay_dlg.h"
+#include "dravelle/ui/effects_dlg.h"
 #include "dravelle/ui/open_animation.h"
 #include "dravelle/ui/resolution_dlg.h"
 #include "dravelle/ui/reverse_color_dlg.h"
@@ -15,8 +16,8 @@
 #include "dravelle/ui/recent_menu.h"
 #include "dravelle/ui/recovery_keeper.h"
 #include "dravelle/ui/square_widget.h"
-#include "dravelle/ui/ui_icons.h"
 #include "dravelle/ui/symmetry_bar.h"
+#include "dravelle/ui/ui_icons.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -147,6 +148,8 @@ void MainFrame::buildMenus()
             m_store.markOrigin();
         });
     }
+    templates->addSeparator();
+    connect(templates->addAction(tr("Effects...")), &QAction::triggered, this, &MainFrame::showEffects);
     QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
     viewMenu->setObjectName(QStringLiteral("viewMenu"));
     QAction *onion = viewMenu->addAction(tr("&Onion Skin"));
@@ -215,13 +218,13 @@ void MainFrame::buildToolBars()
         connect(action, &QAction::triggered, this, [this, tool] { selectTool(tool); });
     }
 
-    QToolBar *colours = new QToolBar(tr("Colours"), this);
-    colours->setObjectName(QStringLiteral("colourBar"));
-    m_colourBar = new ColourBar(colours);
     auto *symmetry = new SymmetryBar(m_view->square(), this);
     addToolBar(Qt::LeftToolBarArea, symmetry);
     symmetry->addSubmenuTo(toolsMenu());
 
+    QToolBar *colours = new QToolBar(tr("Colours"), this);
+    colours->setObjectName(QStringLiteral("colourBar"));
+    m_colourBar = new ColourBar(colours);
     colours->addWidget(m_colourBar);
     addToolBar(Qt::LeftToolBarArea, colours);
     insertToolBarBreak(colours);
@@ -245,9 +248,6 @@ void MainFrame::buildToolBars()
     connect(statusToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
 }
 
-void MainFrame::selectTool(Tool tool)
-{
-    m_view->square()->setTool(tool);
 // The Tools menu, made before the Help menu the first time it is asked for.
 QMenu *MainFrame::toolsMenu()
 {
@@ -259,6 +259,9 @@ QMenu *MainFrame::toolsMenu()
     return menu;
 }
 
+void MainFrame::selectTool(Tool tool)
+{
+    m_view->square()->setTool(tool);
 }
 
 void MainFrame::updateColours()
@@ -402,6 +405,18 @@ void MainFrame::keepRecentFiles(std::unique_ptr<QSettings> settings)
     delete m_recent;
     m_recent = new RecentMenu(std::move(settings), m_fileMenu, m_exitLine, this);
     connect(m_recent, &RecentMenu::openRequested, this, &MainFrame::openAnimation);
+}
+
+void MainFrame::showEffects()
+{
+    const bool hasPage = m_store.hasAnimation();
+    EffectsDlg dialog(m_store.resolution(),
+                      hasPage ? m_store.page(m_store.currentPage()) : document::DotPage::crossMask(m_store.resolution()),
+                      this);
+    if (dialog.exec() != QDialog::Accepted || !mayReplaceAnimation())
+        return;
+    editor::applyEffect(m_store, dialog.effect(), dialog.parameters());
+    m_store.markOrigin();
 }
 
 void MainFrame::showAbout()

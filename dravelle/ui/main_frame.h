@@ -88,6 +88,8 @@ private:
     bool writeTo(const QString &path);
     void newAnimation();
     void showAbout();
+    // Template > Effects...: the dialog, then the effect replaces the animation.
+    void showEffects();
 
     document::AnimationStore &m_store;
     DravelleView *m_view = nullptr;

@@ -1,6 +1,6 @@
 // Dravelle's main window: the close prompt, the question before an edited
-// animation is replaced, Save and Save As, the Template menu, and drawing
-// with symmetry.
+// animation is replaced, Save and Save As, the Template menu with its
+// effects, and drawing with symmetry.
 
 #include "dialog_test_support.h"
 #include "window_driver.h"
@@ -14,6 +14,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
@@ -227,6 +229,34 @@ private slots:
         penAt(20, 30);
         QVERIFY(litDots(m_store->page(1)).count(27 + 30 * 48));
         QVERIFY(symmetry->actions().at(1)->isChecked());
+    }
+
+    // Template > Effects...: the dialog's choice, driven by keys, replaces
+    // the untouched new animation, and one undo brings it back.
+    void effectsReplaceTheAnimationInOneStep()
+    {
+        ModalAnswerer answerer([](QWidget *modal) {
+            auto *list = findNamed<QListWidget>(modal, QStringLiteral("Effects"));
+            QVERIFY(list);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);  // Pulse
+            auto *steps = findNamed<QSpinBox>(modal, QStringLiteral("Steps"));
+            QVERIFY(steps && steps->isVisible());
+            steps->selectAll();
+            QTest::keyClicks(steps, "3");
+            clickNamed(modal, QStringLiteral("OK"));
+        });
+        menuCommand("Effects...")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(m_store->pageCount(), 6);
+        QCOMPARE(m_store->delay(1), 60);
+        QCOMPARE(litDots(m_store->page(3)).size(), std::size_t(1280));
+        QVERIFY(litDots(m_store->page(1)).size() < 1280);
+        m_frame->activateWindow();  // the dialog had the focus
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->isActiveWindow(), 2000);
+        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_store->pageCount(), 1);
     }
 
     void templateSetsTheGroupButtons()
