@@ -3,7 +3,13 @@
 #include "dravelle/ui/animated_picture.h"
 #include "dravelle/ui/dialog_support.h"
 
+#include "dravelle/editor/page_view.h"
+#include "dravelle/editor/video_import.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLocale>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,12 +29,16 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
     : QDialog(parent)
     , m_store(store)
     , m_path(path)
+    , m_isVideo(editor::isVideoPath(path))
 {
     setWindowTitle(tr("Get Animation From Video File"));
     buildControls();
 
-    const common::Status loaded = m_picture->load(path);
-    m_frames->setText(QString::number(std::max(1, m_picture->picture().frameCount())));
+    // A video is not played here: its first page shows what the import takes.
+    const common::Status loaded = m_isVideo ? common::Status::success() : m_picture->load(path);
+    if (!m_isVideo)
+        m_frames->setText(QString::number(std::max(1, m_picture->picture().frameCount())));
+    showDotsPreview();
     if (loaded) {
         m_picture->play();
     } else {
@@ -71,6 +81,17 @@ void ImportDlg::buildControls()
     m_threshold->setAccessibleName(tr("Gray"));
     m_threshold->setRange(0, 255);
     m_threshold->setValue(editor::kDefaultThreshold);
+    m_dotsMode = new QComboBox(this);
+    m_dotsMode->setAccessibleName(tr("Dots"));
+    m_dotsMode->addItems({tr("Gray"), tr("Automatic"), tr("Dither")});
+    m_dotsPreview = new QLabel(this);
+    m_dotsPreview->setAccessibleName(tr("Dots preview"));
+    m_dotsPreview->setAccessibleDescription(tr("The first page as GetAnimations would make it"));
+    connect(m_dotsMode, &QComboBox::currentIndexChanged, this, [this](int mode) {
+        m_threshold->setEnabled(editor::ThresholdMode(mode) == editor::ThresholdMode::Gray);
+        showDotsPreview();
+    });
+    connect(m_threshold, &QSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
     m_error = new QLabel(this);
     m_error->setAccessibleName(tr("Error"));
     m_error->setWordWrap(true);
@@ -80,9 +101,13 @@ void ImportDlg::buildControls()
     auto *fields = new QFormLayout;
     fields->addRow(tr("Frames:"), m_frames);
     fields->addRow(tr("Gray:"), m_threshold);
+    fields->addRow(tr("Dots:"), m_dotsMode);
+    if (m_isVideo)
+        addVideoFields(fields);
     auto *settings = new QVBoxLayout;
     settings->addLayout(fields);
     settings->addWidget(buildRegionBox());
+    settings->addWidget(m_dotsPreview, 0, Qt::AlignLeft);
     settings->addStretch();
     auto *top = new QHBoxLayout;
     top->addWidget(m_picture, 0, Qt::AlignTop);
@@ -122,7 +147,10 @@ QWidget *ImportDlg::buildRegionBox()
     }
     m_regions[0]->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this,
-            [this](int id) { m_picture->setRegion(ImportRegion(id)); });
+            [this](int id) {
+                m_picture->setRegion(ImportRegion(id));
+                showDotsPreview();
+            });
     return box;
 }
 
@@ -134,13 +162,76 @@ ImportRegion ImportDlg::chosenRegion() const
     return ImportRegion::Full;
 }
 
-void ImportDlg::getAnimations()
+editor::ImportOptions ImportDlg::chosenOptions() const
 {
     editor::ImportOptions options;
     options.path = m_path;
     options.region = chosenRegion();
     options.threshold = m_threshold->value();
     options.resolution = m_store.resolution();
+    options.mode = editor::ThresholdMode(m_dotsMode->currentIndex());
+    if (m_isVideo) {
+        options.startSeconds = m_start->value();
+        options.endSeconds = m_end->value();
+        options.frameStep = m_step->value();
+    }
+    return options;
+}
+
+void ImportDlg::addVideoFields(QFormLayout *fields)
+{
+    const editor::VideoInfo info = editor::probeVideo(m_path);
+    m_frames->setText(QString::number(std::max(1, info.frameCount)));
+    auto *rate = new QLineEdit(QLocale().toString(info.frameRate, 'f', 2), this);
+    rate->setAccessibleName(tr("Frame rate"));
+    rate->setReadOnly(true);
+    fields->addRow(tr("Frame rate:"), rate);
+    const auto seconds = [this](const QString &name, double value) {
+        auto *box = new QDoubleSpinBox(this);
+        box->setAccessibleName(name);
+        box->setDecimals(2);
+        box->setRange(0, std::max(0.0, std::ceil(value)));
+        box->setValue(value);
+        box->setSuffix(tr(" s"));
+        return box;
+    };
+    m_start = seconds(tr("Start"), 0);
+    m_start->setMaximum(std::ceil(info.durationSeconds));
+    m_end = seconds(tr("End"), info.durationSeconds);
+    m_end->setSpecialValueText(tr("End of the video"));
+    m_step = new QSpinBox(this);
+    m_step->setAccessibleName(tr("Every Nth frame"));
+    m_step->setRange(1, 1000);
+    fields->addRow(tr("Start:"), m_start);
+    fields->addRow(tr("End:"), m_end);
+    fields->addRow(tr("Every Nth frame:"), m_step);
+    for (QDoubleSpinBox *box : {m_start, m_end})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
+    if (!info.readable) {
+        m_error->setText(info.error);
+        m_error->show();
+    }
+}
+
+// The dots of the first frame at twice the size of a thumbnail.
+void ImportDlg::showDotsPreview()
+{
+    editor::ImportOptions options = chosenOptions();
+    document::DotPage first;
+    if (m_isVideo) {
+        // One frame decoded: quick enough to follow the fields.
+        options.maxPages = 1;
+        first = editor::importPictureFile(options).pages.front();
+    } else {
+        first = editor::firstPagePreview(m_picture->picture(), options);
+    }
+    const QImage dots = editor::pageImage(first, options.resolution);
+    m_dotsPreview->setPixmap(QPixmap::fromImage(dots.scaled(dots.size() * 2)));
+}
+
+void ImportDlg::getAnimations()
+{
+    const editor::ImportOptions options = chosenOptions();
     if (!m_worker.start(options))
         return;
     m_getAnimations->setEnabled(false);

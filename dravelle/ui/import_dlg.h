@@ -5,6 +5,9 @@
 
 #include <QDialog>
 
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -42,6 +45,10 @@ private:
     void getAnimations();
     void conversionFinished();
     editor::ImportRegion chosenRegion() const;
+    editor::ImportOptions chosenOptions() const;
+    void showDotsPreview();
+    // A video's frame rate and the part of it taken: start, end, step.
+    void addVideoFields(QFormLayout *fields);
 
     document::AnimationStore &m_store;
     QString m_path;
@@ -55,6 +62,13 @@ private:
     QLabel *m_error = nullptr;
     QRadioButton *m_regions[3] = {};
     QSpinBox *m_threshold = nullptr;
+    // Gray, Automatic or Dither, and the first page as they would make it.
+    QComboBox *m_dotsMode = nullptr;
+    QLabel *m_dotsPreview = nullptr;
+    bool m_isVideo = false;
+    QDoubleSpinBox *m_start = nullptr;
+    QDoubleSpinBox *m_end = nullptr;
+    QSpinBox *m_step = nullptr;
     QPushButton *m_getAnimations = nullptr;
     QPushButton *m_ok = nullptr;
 };
