@@ -111,6 +111,7 @@ void ImportDlg::buildControls()
     settings->addStretch();
     auto *top = new QHBoxLayout;
     top->addWidget(m_picture, 0, Qt::AlignTop);
+    m_picture->setVisible(!m_isVideo);
     top->addLayout(settings, 1);
 
     m_getAnimations = new QPushButton(tr("GetAnimations"), this);
@@ -213,7 +214,8 @@ void ImportDlg::addVideoFields(QFormLayout *fields)
     }
 }
 
-// The dots of the first frame at twice the size of a thumbnail.
+// The dots of the first frame at twice the size of a thumbnail; a video,
+// which the dialog does not play, at four times.
 void ImportDlg::showDotsPreview()
 {
     editor::ImportOptions options = chosenOptions();
@@ -226,7 +228,7 @@ void ImportDlg::showDotsPreview()
         first = editor::firstPagePreview(m_picture->picture(), options);
     }
     const QImage dots = editor::pageImage(first, options.resolution);
-    m_dotsPreview->setPixmap(QPixmap::fromImage(dots.scaled(dots.size() * 2)));
+    m_dotsPreview->setPixmap(QPixmap::fromImage(dots.scaled(dots.size() * (m_isVideo ? 4 : 2))));
 }
 
 void ImportDlg::getAnimations()
