@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 extern "C" {
@@ -74,8 +75,9 @@ VideoInfo infoOf(AVFormatContext *format, AVStream *stream)
         info.durationSeconds = double(stream->duration) * av_q2d(stream->time_base);
     else if (format->duration > 0)
         info.durationSeconds = double(format->duration) / AV_TIME_BASE;
-    info.frameCount = stream->nb_frames > 0 ? int(std::min<int64_t>(stream->nb_frames, INT32_MAX))
-                                            : int(std::lround(info.durationSeconds * info.frameRate));
+    // Both come from the file: bounded before they become a count.
+    const double counted = stream->nb_frames > 0 ? double(stream->nb_frames) : info.durationSeconds * info.frameRate;
+    info.frameCount = int(std::clamp(std::round(counted), 0.0, double(INT32_MAX)));
     return info;
 }
 
@@ -147,7 +149,9 @@ private:
     void rewind()
     {
         AVStream *stream = m_video.format->streams[m_video.stream];
-        const int64_t at = int64_t(m_start / av_q2d(stream->time_base))
+        const double unit = av_q2d(stream->time_base);
+        const double ticks = unit > 0 ? m_start / unit : 0;
+        const int64_t at = int64_t(std::min(ticks, 1e15))
                            + (stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0);
         av_seek_frame(m_video.format.get(), m_video.stream, at, AVSEEK_FLAG_BACKWARD);
         avcodec_flush_buffers(m_video.codec.get());
@@ -245,8 +249,9 @@ VideoInfo probeVideo(const QString &path)
 
 int videoPageDelayMs(double frameRate, int step)
 {
+    // At most what a GIF frame's delay field holds (65535 hundredths).
     const double ms = 1000.0 * std::max(1, step) / (frameRate > 0 ? frameRate : 25.0);
-    return std::max(20, int(std::lround(ms / 10)) * 10);
+    return int(std::clamp(std::round(ms / 10) * 10, 20.0, 655350.0));
 }
 
 std::unique_ptr<ImportFrames> openVideoFrames(const ImportOptions &options, QString &error, QString &notice)
@@ -269,7 +274,7 @@ std::unique_ptr<ImportFrames> openVideoFrames(const ImportOptions &options, QStr
     if (pages > maxPages)
         notice = tr("The video would give %1 pages: the first %2 were taken, the most pages an animation of "
                     "%3 x %3 dots may have. Choose a later start, an earlier end or a larger step for the rest.")
-                     .arg(qint64(pages))
+                     .arg(pages, 0, 'f', 0)
                      .arg(maxPages)
                      .arg(options.resolution);
     if (count <= 0) {

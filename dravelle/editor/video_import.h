@@ -30,7 +30,8 @@ struct VideoInfo {
 VideoInfo probeVideo(const QString &path);
 
 // The page delay of every frame taken: step frames of 1 / rate seconds,
-// rounded to 10 ms, at least 20 ms.
+// rounded to 10 ms, at least 20 ms (and at most 655,350 ms, the longest a
+// GIF frame can be shown).
 int videoPageDelayMs(double frameRate, int step);
 
 // The frames between options.startSeconds and options.endSeconds (0: the
