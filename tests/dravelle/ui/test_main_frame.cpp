@@ -207,7 +207,13 @@ private slots:
     // the Tools menu's Symmetry submenu holds the same six commands.
     void symmetryKeysDrawEveryImageInOneStep()
     {
+        auto *square = m_window.square();
+        // The vertical axis runs along the grid line between columns 23 and 24.
+        const QPoint axis = square->squareOrigin() + QPoint(24 * square->cellSize(), 10 * square->cellSize() + 3);
+        const QPoint inSquare = axis - square->squareOrigin();
+        QCOMPARE(square->grab().toImage().pixel(axis), square->shownSquare().pixel(inSquare));
         QTest::keyClick(m_frame, Qt::Key_5, Qt::ControlModifier);
+        QVERIFY(square->grab().toImage().pixel(axis) != square->shownSquare().pixel(inSquare));
         penAt(20, 5);
         QCOMPARE(litDots(m_store->page(1)).size(), std::size_t(8));
         QVERIFY(litDots(m_store->page(1)).count(42 + 27 * 48));
