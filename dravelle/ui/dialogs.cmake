@@ -12,6 +12,7 @@ add_library(dravelle_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/reverse_color_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wait_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/video_dots_player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_job.cpp
 )
 cross_target_defaults(dravelle_dialogs)

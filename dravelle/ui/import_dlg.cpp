@@ -2,6 +2,7 @@
 
 #include "dravelle/ui/animated_picture.h"
 #include "dravelle/ui/dialog_support.h"
+#include "dravelle/ui/video_dots_player.h"
 
 #include "dravelle/editor/page_view.h"
 #include "dravelle/editor/video_import.h"
@@ -34,7 +35,7 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
     setWindowTitle(tr("Get Animation From Video File"));
     buildControls();
 
-    // A video is not played here: its first page shows what the import takes.
+    // A video plays in dots instead (VideoDotsPlayer).
     const common::Status loaded = m_isVideo ? common::Status::success() : m_picture->load(path);
     if (!m_isVideo)
         m_frames->setText(QString::number(std::max(1, m_picture->picture().frameCount())));
@@ -84,7 +85,10 @@ void ImportDlg::buildControls()
     m_dotsMode = new QComboBox(this);
     m_dotsMode->setAccessibleName(tr("Dots"));
     m_dotsMode->addItems({tr("Gray"), tr("Automatic"), tr("Dither")});
-    m_dotsPreview = new QLabel(this);
+    if (m_isVideo)
+        m_dotsPreview = m_videoDots = new VideoDotsPlayer(this);
+    else
+        m_dotsPreview = new QLabel(this);
     m_dotsPreview->setAccessibleName(tr("Dots preview"));
     m_dotsPreview->setAccessibleDescription(tr("The first page as GetAnimations would make it"));
     connect(m_dotsMode, &QComboBox::currentIndexChanged, this, [this](int mode) {
@@ -107,10 +111,12 @@ void ImportDlg::buildControls()
     auto *settings = new QVBoxLayout;
     settings->addLayout(fields);
     settings->addWidget(buildRegionBox());
-    settings->addWidget(m_dotsPreview, 0, Qt::AlignLeft);
+    if (!m_isVideo)
+        settings->addWidget(m_dotsPreview, 0, Qt::AlignLeft);
     settings->addStretch();
     auto *top = new QHBoxLayout;
-    top->addWidget(m_picture, 0, Qt::AlignTop);
+    // A video plays in dots where a picture plays.
+    top->addWidget(m_isVideo ? static_cast<QWidget *>(m_dotsPreview) : m_picture, 0, Qt::AlignTop);
     m_picture->setVisible(!m_isVideo);
     top->addLayout(settings, 1);
 
@@ -208,27 +214,25 @@ void ImportDlg::addVideoFields(QFormLayout *fields)
     fields->addRow(tr("Every Nth frame:"), m_step);
     for (QDoubleSpinBox *box : {m_start, m_end})
         connect(box, &QDoubleSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
+    connect(m_step, &QSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
     if (!info.readable) {
         m_error->setText(info.error);
         m_error->show();
     }
 }
 
-// The dots of the first frame at twice the size of a thumbnail; a video,
-// which the dialog does not play, at four times.
+// The dots of the first frame at twice the size of a thumbnail; a video's
+// first pages playing, decoded on a worker.
 void ImportDlg::showDotsPreview()
 {
-    editor::ImportOptions options = chosenOptions();
-    document::DotPage first;
-    if (m_isVideo) {
-        // One frame decoded: quick enough to follow the fields.
-        options.maxPages = 1;
-        first = editor::importPictureFile(options).pages.front();
-    } else {
-        first = editor::firstPagePreview(m_picture->picture(), options);
+    const editor::ImportOptions options = chosenOptions();
+    if (m_videoDots) {
+        m_videoDots->play(options);
+        return;
     }
-    const QImage dots = editor::pageImage(first, options.resolution);
-    m_dotsPreview->setPixmap(QPixmap::fromImage(dots.scaled(dots.size() * (m_isVideo ? 4 : 2))));
+    const QImage dots =
+        editor::pageImage(editor::firstPagePreview(m_picture->picture(), options), options.resolution);
+    m_dotsPreview->setPixmap(QPixmap::fromImage(dots.scaled(dots.size() * 2)));
 }
 
 void ImportDlg::getAnimations()
@@ -265,6 +269,8 @@ void ImportDlg::done(int result)
 {
     m_closing = true;
     m_picture->stop();
+    if (m_videoDots)
+        m_videoDots->stop();
     m_worker.cancelAndWait();
     QDialog::done(result);
 }

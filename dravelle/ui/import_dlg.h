@@ -18,6 +18,7 @@ class QSpinBox;
 namespace dravelle::ui {
 
 class AnimatedPicture;
+class VideoDotsPlayer;
 
 // "Get Animation From Video File": shows the chosen picture playing in the
 // chosen region, lets the user pick the region and the threshold, and turns
@@ -35,6 +36,7 @@ public:
     ~ImportDlg() override;
 
     AnimatedPicture *picture() const { return m_picture; }
+    VideoDotsPlayer *videoDots() const { return m_videoDots; }
     bool isConverting() const { return m_worker.isRunning(); }
 
     void done(int result) override;
@@ -66,6 +68,8 @@ private:
     QComboBox *m_dotsMode = nullptr;
     QLabel *m_dotsPreview = nullptr;
     bool m_isVideo = false;
+    // A video's dots preview: its first pages playing (the dots preview then).
+    VideoDotsPlayer *m_videoDots = nullptr;
     QDoubleSpinBox *m_start = nullptr;
     QDoubleSpinBox *m_end = nullptr;
     QSpinBox *m_step = nullptr;

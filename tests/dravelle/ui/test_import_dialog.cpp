@@ -9,6 +9,7 @@
 #include "dravelle/ui/animated_picture.h"
 #include "dravelle/ui/import_dlg.h"
 #include "dravelle/ui/open_animation.h"
+#include "dravelle/ui/video_dots_player.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -195,7 +196,8 @@ private slots:
         QVERIFY(std::abs(store.page(1).litDotCount() - 320) <= 32);
     }
 
-    // A video: its frame count and rate, and every second frame of it.
+    // A video: its frame count and rate, its pages playing in dots, and
+    // every second frame of it.
     void videoFramesWithAStep()
     {
         const QString file = m_dir.filePath(QStringLiteral("clip.webm"));
@@ -212,10 +214,12 @@ private slots:
         dialog.show();
         QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("10"));
         QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frame rate"))->text(), QLocale().toString(10.0, 'f', 2));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.videoDots()->pageCount(), 10, kWait);
         auto *step = findNamed<QSpinBox>(&dialog, QStringLiteral("Every Nth frame"));
         QVERIFY(step);
         step->selectAll();
         QTest::keyClicks(step, "2");
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.videoDots()->pageCount(), 5, kWait);
         convert(dialog);
         QCOMPARE(store.delays(), std::vector<int>(5, 200));
         QVERIFY(allCrossDots(store.page(5), document::kColourBitGreen));
