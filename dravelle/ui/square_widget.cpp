@@ -102,14 +102,15 @@ void SquareWidget::paintEvent(QPaintEvent *)
 
 void SquareWidget::paintAxes(QPainter &painter, QPoint origin) const
 {
-    const qreal f = cellSize();
-    painter.save();
-    painter.translate(origin);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(120, 170, 255, 110), 1.5, Qt::DashLine));
-    for (const QLineF &axis : editor::symmetryAxes(m_tools->symmetry(), m_store.resolution()))
-        painter.drawLine(QLineF(axis.p1() * f, axis.p2() * f));
-    painter.restore();
+    const auto axes = editor::symmetryAxes(m_tools->symmetry(), m_store.resolution());
+    if (axes.empty())
+        return;
+    // Cosmetic (width 0), solid and in whole pixels: the raster engine's fast
+    // lines, as the axes are drawn again on every repaint of a stroke.
+    const int f = cellSize();
+    painter.setPen(QPen(QColor(60, 90, 140), 0));
+    for (const QLineF &axis : axes)
+        painter.drawLine(origin + (axis.p1() * f).toPoint(), origin + (axis.p2() * f).toPoint());
 }
 
 void SquareWidget::setOnionSkin(bool on)
