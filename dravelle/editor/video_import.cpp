@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/log.h>
 #include <libswscale/swscale.h>
 }
 
@@ -84,6 +86,10 @@ VideoInfo infoOf(AVFormatContext *format, AVStream *stream)
 // Opens the file and, when `decoder`, its decoder. False with `error` set.
 bool openVideo(const QString &path, OpenedVideo &video, bool decoder, QString &error)
 {
+    // The libraries' own log lines would reach the terminal and the programs'
+    // output; what goes wrong is told in our own words instead.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     AVFormatContext *format = nullptr;
     const QByteArray name = QFile::encodeName(path);
     if (const int code = avformat_open_input(&format, name.constData(), nullptr, nullptr); code < 0) {
