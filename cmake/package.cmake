@@ -24,11 +24,15 @@ set(CPACK_DEBIAN_PACKAGE_NAME halvane)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://halvane.example.org/")
+if(CROSS_HOMEPAGE_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CROSS_HOMEPAGE_URL})
+endif()
 # The libraries the programs link, as dpkg-shlibdeps finds them; the fonts
-# the texts are drawn with by name ("Arial", "Times New Roman").
+# the texts are drawn with by name ("Arial", "Times New Roman"); the fonts
+# the Fonts folder links to (resources/CMakeLists.txt).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, fonts-dejavu-core, fonts-liberation2, fonts-comfortaa, fonts-beteckna")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

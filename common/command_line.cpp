@@ -1,6 +1,8 @@
 #include "common/command_line.h"
 
 #include "common/app_dir.h"
+#include "common/bash_completion.h"
+#include "common/version.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -32,6 +34,8 @@ int fail(const QString &program, const QString &message, int status)
 namespace {
 
 const QString kAppDir = QStringLiteral("app-dir");
+const QString kVersionOption = QStringLiteral("version");
+const QString kCompletion = QStringLiteral("bash-completion");
 
 QStringList optionNames(const char *list)
 {
@@ -74,6 +78,7 @@ std::optional<int> parseCommon(QCommandLineParser &parser, const QString &progra
     parser.addOption(helpOption);
     parser.addOption({kAppDir, QStringLiteral("The application folder (default: this program's folder)."),
                       QStringLiteral("DIR")});
+    parser.addOption({kVersionOption, QStringLiteral("Show the program's version.")});
     if (!parser.parse(arguments))
         return fail(program, parser.errorText(), usageStatus);
     if (parser.values(kAppDir).size() > 1)
@@ -85,7 +90,33 @@ std::optional<int> parseCommon(QCommandLineParser &parser, const QString &progra
         out().flush();
         return 0;
     }
+    if (parser.isSet(kVersionOption))
+        return printVersion(program);
     return std::nullopt;
+}
+
+int printVersion(const QString &program)
+{
+    out() << program << " " << kVersion << "\n";
+    out().flush();
+    return 0;
+}
+
+QString commonOptionsHelp()
+{
+    return QStringLiteral("Options:\n"
+                          "  --app-dir DIR  the application folder (default: the program's own folder, or\n"
+                          "                 ~/.local/share/halvane when the program is installed)\n"
+                          "  -h, --help     this text\n"
+                          "  --version      the program's version\n");
+}
+
+bool asksForText(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0 || qstrcmp(argv[i], "--version") == 0)
+            return true;
+    return false;
 }
 
 bool parseArguments(const QStringList &args, const QStringList &valued, const QStringList &switches,
@@ -121,8 +152,16 @@ int runCommand(const QString &program, const QStringList &arguments, std::span<c
 {
     QCommandLineParser top;
     top.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    QCommandLineOption completion(kCompletion, QStringLiteral("Print the bash completion of the commands."));
+    completion.setFlags(QCommandLineOption::HiddenFromHelp);
+    top.addOption(completion);
     if (const auto done = parseCommon(top, program, arguments, printUsage, usageStatus))
         return *done;
+    if (top.isSet(completion)) {
+        out() << bashCompletion(program, commands);
+        out().flush();
+        return 0;
+    }
     QStringList rest = top.positionalArguments();
     const QString command = rest.isEmpty() ? QString() : rest.takeFirst();
     if (command.isEmpty() || command == QLatin1String("help")) {

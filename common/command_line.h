@@ -45,12 +45,23 @@ struct Command {
     const char *switches = "";
 };
 
-// Parses `arguments` (program name first) with `parser` after adding --help
-// and --app-dir to it, and applies --app-dir. Returns the exit status when the
-// program is done: 0 after printing `help` for --help, `usageStatus` after a
-// message for a parse error; nothing when the program goes on.
+// Parses `arguments` (program name first) with `parser` after adding --help,
+// --version and --app-dir to it, and applies --app-dir. Returns the exit
+// status when the program is done: 0 after printing `help` for --help or the
+// version for --version, `usageStatus` after a message for a parse error;
+// nothing when the program goes on.
 std::optional<int> parseCommon(QCommandLineParser &parser, const QString &program, const QStringList &arguments,
                                const std::function<void()> &help, int usageStatus);
+
+// Prints "<program> <version>" (common/version.h) and returns 0.
+int printVersion(const QString &program);
+
+// The lines of a usage text on the options every program takes.
+QString commonOptionsHelp();
+
+// True when the command line asks for --help, -h or --version: a window
+// program answers those without a display, on a QCoreApplication.
+bool asksForText(int argc, char **argv);
 
 // Splits a command's arguments by the options it knows. An unknown option, a
 // missing value or an option given twice is an error.
@@ -61,7 +72,8 @@ bool parseArguments(const QStringList &args, const QStringList &valued, const QS
 // first) names, after parsing its options; `COMMAND --help` prints that
 // command's usage. No command prints the usage and returns `usageStatus`;
 // "help" or --help prints it and returns 0; an unknown command, an unknown
-// option or a bad --app-dir is a usage error.
+// option or a bad --app-dir is a usage error. --bash-completion prints the
+// program's bash completion, made from the same table (bash_completion.h).
 int runCommand(const QString &program, const QStringList &arguments, std::span<const Command> commands,
                const std::function<void()> &printUsage, int usageStatus);
 

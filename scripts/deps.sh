@@ -12,7 +12,7 @@ CROSS_PACKAGES=(
   qt6-svg-dev
   xvfb xauth imagemagick
   desktop-file-utils appstream shared-mime-info
-  dpkg-dev file lintian
+  dpkg-dev file lintian help2man
 )
 
 cross_install_deps() {

@@ -87,4 +87,13 @@
         <translation>El ajuste %1 de [%2] no se ha guardado: una clave no puede empezar por «[» ni contener «=».</translation>
     </message>
 </context>
+<context>
+    <name>common::SavePath</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
 </TS>

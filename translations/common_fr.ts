@@ -87,4 +87,13 @@
         <translation>Le réglage %1 de [%2] n&apos;a pas été enregistré : une clé ne peut pas commencer par « [ » ni contenir « = ».</translation>
     </message>
 </context>
+<context>
+    <name>common::SavePath</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
 </TS>

@@ -87,4 +87,13 @@
         <translation>L&apos;impostazione %1 in [%2] non è stata salvata: una chiave non può iniziare con «[» né contenere «=».</translation>
     </message>
 </context>
+<context>
+    <name>common::SavePath</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+</context>
 </TS>

@@ -134,16 +134,16 @@
         <translation>Elija un archivo o una carpeta</translation>
     </message>
     <message>
-        <source>animation file (*.gif *.crs *.jpg *.bmp)</source>
-        <translation>archivo de animación (*.gif *.crs *.jpg *.bmp)</translation>
-    </message>
-    <message>
         <source>A font name may have at most %1 characters.</source>
         <translation>El nombre de una fuente puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
         <source>video (%1)</source>
         <translation>vídeo (%1)</translation>
+    </message>
+    <message>
+        <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
+        <translation>archivo de animación(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -214,6 +214,17 @@
     <message>
         <source>Black</source>
         <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Drawing colour %1, erase colour %2</source>
+        <translation>Color de dibujo %1, color de borrado %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::ColourBox</name>
+    <message>
+        <source>%1: Space for the drawing colour, Shift+Space for the erase colour</source>
+        <translation>%1: Espacio para el color de dibujo, Mayús+Espacio para el color de borrado</translation>
     </message>
 </context>
 <context>
@@ -637,6 +648,10 @@
         <source>Every Nth frame:</source>
         <translation>Un fotograma de cada N:</translation>
     </message>
+    <message>
+        <source>counting...</source>
+        <translation>contando...</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::MainFrame</name>
@@ -809,8 +824,20 @@
         <translation>Efectos...</translation>
     </message>
     <message>
-        <source>&amp;Tools</source>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
         <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Página siguiente</translation>
     </message>
 </context>
 <context>
@@ -828,8 +855,16 @@
         <translation>ms</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>elegida</translation>
+        <source>%1, current</source>
+        <translation>%1, actual</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, elegida</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>ninguna página</translation>
     </message>
 </context>
 <context>
@@ -921,6 +956,10 @@
     <message>
         <source>Editing square</source>
         <translation>Cuadro de edición</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Columna %1, fila %2</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1079,14 @@ de fondo:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Color del texto:</translation>
     </message>
 </context>
 <context>

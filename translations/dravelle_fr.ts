@@ -134,16 +134,16 @@
         <translation>Choisissez un fichier ou un dossier</translation>
     </message>
     <message>
-        <source>animation file (*.gif *.crs *.jpg *.bmp)</source>
-        <translation>fichier d&apos;animation (*.gif *.crs *.jpg *.bmp)</translation>
-    </message>
-    <message>
         <source>A font name may have at most %1 characters.</source>
         <translation>Un nom de police peut compter au plus %1 caractères.</translation>
     </message>
     <message>
         <source>video (%1)</source>
         <translation>vidéo (%1)</translation>
+    </message>
+    <message>
+        <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
+        <translation>fichier d&apos;animation(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -214,6 +214,17 @@
     <message>
         <source>Black</source>
         <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Drawing colour %1, erase colour %2</source>
+        <translation>Couleur de dessin %1, couleur d&apos;effacement %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::ColourBox</name>
+    <message>
+        <source>%1: Space for the drawing colour, Shift+Space for the erase colour</source>
+        <translation>%1 : Espace pour la couleur de dessin, Maj+Espace pour la couleur d&apos;effacement</translation>
     </message>
 </context>
 <context>
@@ -637,6 +648,10 @@
         <source>Every Nth frame:</source>
         <translation>Une image sur N :</translation>
     </message>
+    <message>
+        <source>counting...</source>
+        <translation>comptage...</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::MainFrame</name>
@@ -809,8 +824,20 @@
         <translation>Effets...</translation>
     </message>
     <message>
-        <source>&amp;Tools</source>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
         <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Page suivante</translation>
     </message>
 </context>
 <context>
@@ -828,8 +855,16 @@
         <translation>ms</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>choisie</translation>
+        <source>%1, current</source>
+        <translation>%1, actuelle</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, choisie</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>aucune page</translation>
     </message>
 </context>
 <context>
@@ -921,6 +956,10 @@
     <message>
         <source>Editing square</source>
         <translation>Carré d&apos;édition</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonne %1, ligne %2</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1079,14 @@ de fond :</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Couleur du texte :</translation>
     </message>
 </context>
 <context>

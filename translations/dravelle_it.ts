@@ -134,16 +134,16 @@
         <translation>Scegli un file o una cartella</translation>
     </message>
     <message>
-        <source>animation file (*.gif *.crs *.jpg *.bmp)</source>
-        <translation>file di animazione (*.gif *.crs *.jpg *.bmp)</translation>
-    </message>
-    <message>
         <source>A font name may have at most %1 characters.</source>
         <translation>Il nome di un carattere può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
         <source>video (%1)</source>
         <translation>video (%1)</translation>
+    </message>
+    <message>
+        <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
+        <translation>file di animazione(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
 </context>
 <context>
@@ -214,6 +214,17 @@
     <message>
         <source>Black</source>
         <translation>Nero</translation>
+    </message>
+    <message>
+        <source>Drawing colour %1, erase colour %2</source>
+        <translation>Colore di disegno %1, colore di cancellazione %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::ColourBox</name>
+    <message>
+        <source>%1: Space for the drawing colour, Shift+Space for the erase colour</source>
+        <translation>%1: Spazio per il colore di disegno, Maiusc+Spazio per il colore di cancellazione</translation>
     </message>
 </context>
 <context>
@@ -637,6 +648,10 @@
         <source>Every Nth frame:</source>
         <translation>Un fotogramma ogni N:</translation>
     </message>
+    <message>
+        <source>counting...</source>
+        <translation>conteggio...</translation>
+    </message>
 </context>
 <context>
     <name>dravelle::ui::MainFrame</name>
@@ -809,8 +824,20 @@
         <translation>Effetti...</translation>
     </message>
     <message>
-        <source>&amp;Tools</source>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
         <translation>S&amp;trumenti</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Pagina successiva</translation>
     </message>
 </context>
 <context>
@@ -828,8 +855,16 @@
         <translation>ms</translation>
     </message>
     <message>
-        <source>chosen</source>
-        <translation>scelta</translation>
+        <source>%1, current</source>
+        <translation>%1, corrente</translation>
+    </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, scelta</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>nessuna pagina</translation>
     </message>
 </context>
 <context>
@@ -921,6 +956,10 @@
     <message>
         <source>Editing square</source>
         <translation>Riquadro di modifica</translation>
+    </message>
+    <message>
+        <source>Column %1, row %2</source>
+        <translation>Colonna %1, riga %2</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1079,14 @@ di sfondo:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Dimensione:</translation>
+    </message>
+    <message>
+        <source>Text Color:</source>
+        <translation>Colore del testo:</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,10 @@
         <source>Flash two dots</source>
         <translation>Dos puntos intermitentes</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
 </context>
 <context>
     <name>PlstText</name>
@@ -729,8 +733,8 @@ Copie este archivo en «Animation».</translation>
 <context>
     <name>halvane::ui::BackAnimationBox</name>
     <message>
-        <source>Click to choose a back animation, right-click for none</source>
-        <translation>Haga clic para elegir una animación de fondo, clic derecho para ninguna</translation>
+        <source>Click, Space or Enter to choose a back animation; right-click or Delete for none</source>
+        <translation>Haga clic, Espacio o Intro para elegir una animación de fondo; clic derecho o Supr para ninguna</translation>
     </message>
 </context>
 <context>
@@ -821,6 +825,10 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>Blocks sent: %1 / %1</source>
         <translation>Bloques enviados: %1 / %1</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,10 @@
         <source>Flash two dots</source>
         <translation>Deux points clignotants</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
 </context>
 <context>
     <name>PlstText</name>
@@ -729,8 +733,8 @@ Veuillez copier ce fichier dans « Animation ».</translation>
 <context>
     <name>halvane::ui::BackAnimationBox</name>
     <message>
-        <source>Click to choose a back animation, right-click for none</source>
-        <translation>Cliquez pour choisir une animation de fond, clic droit pour aucune</translation>
+        <source>Click, Space or Enter to choose a back animation; right-click or Delete for none</source>
+        <translation>Cliquez, Espace ou Entrée pour choisir une animation de fond ; clic droit ou Suppr pour aucune</translation>
     </message>
 </context>
 <context>
@@ -821,6 +825,10 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>Blocks sent: %1 / %1</source>
         <translation>Blocs envoyés : %1 / %1</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,10 @@
         <source>Flash two dots</source>
         <translation>Due punti lampeggianti</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
 </context>
 <context>
     <name>PlstText</name>
@@ -729,8 +733,8 @@ Copia questo file in «Animation».</translation>
 <context>
     <name>halvane::ui::BackAnimationBox</name>
     <message>
-        <source>Click to choose a back animation, right-click for none</source>
-        <translation>Fai clic per scegliere un&apos;animazione di sfondo, clic destro per nessuna</translation>
+        <source>Click, Space or Enter to choose a back animation; right-click or Delete for none</source>
+        <translation>Fare clic, Spazio o Invio per scegliere un&apos;animazione di sfondo; clic destro o Canc per nessuna</translation>
     </message>
 </context>
 <context>
@@ -821,6 +825,10 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>Blocks sent: %1 / %1</source>
         <translation>Blocchi inviati: %1 / %1</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
     </message>
 </context>
 <context>

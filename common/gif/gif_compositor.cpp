@@ -42,6 +42,18 @@ QImage GifCompositor::compose(int i)
     return m_shown;
 }
 
+bool GifCompositor::takeFramesFrom(const GifCompositor &fuller)
+{
+    const bool sameFile = m_data.constData() == fuller.m_data.constData() && m_data.size() == fuller.m_data.size();
+    if (!sameFile || m_size != fuller.m_size || fuller.m_frames.size() < m_frames.size())
+        return false;
+    for (std::size_t i = 0; i < m_frames.size(); ++i)
+        if (m_frames[i].imageOffset != fuller.m_frames[i].imageOffset)
+            return false;
+    m_frames.insert(m_frames.end(), fuller.m_frames.begin() + std::ptrdiff_t(m_frames.size()), fuller.m_frames.end());
+    return true;
+}
+
 void GifCompositor::restart()
 {
     m_canvas = QImage(m_size, QImage::Format_RGB32);

@@ -29,6 +29,11 @@ public:
     // to the next frame costs one frame; going back starts again at frame 0.
     QImage compose(int i);
 
+    // Appends the frames `fuller` has beyond this one's when it composes the
+    // same file and begins with the same frames; where this one's
+    // composition has come stays. False (nothing changed) otherwise.
+    bool takeFramesFrom(const GifCompositor &fuller);
+
 private:
     void restart();
     void draw(const GifFrameBlock &frame);

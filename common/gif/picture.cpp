@@ -82,6 +82,16 @@ Picture &Picture::operator=(Picture &&other) noexcept
 
 Picture Picture::fromFile(const QString &path)
 {
+    return fromFile(path, LoadWatch());
+}
+
+Picture Picture::fromData(const QByteArray &data)
+{
+    return fromData(data, LoadWatch());
+}
+
+Picture Picture::fromFile(const QString &path, const LoadWatch &watch)
+{
     Picture picture;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -91,6 +101,8 @@ Picture Picture::fromFile(const QString &path)
     // Read in pieces up to the limit: a device or pipe may have no end.
     QByteArray data;
     while (data.size() <= kMaxFileBytes && file.size() <= kMaxFileBytes) {
+        if (watch.cancel && watch.cancel->load())
+            return picture;
         const QByteArray piece = file.read(kReadPiece);
         if (piece.isEmpty())
             break;
@@ -100,10 +112,10 @@ Picture Picture::fromFile(const QString &path)
         picture.m_d->error = GifText::tr("The file %1 is too large to be a picture for the cross.").arg(path);
         return picture;
     }
-    return fromData(data);
+    return fromData(data, watch);
 }
 
-Picture Picture::fromData(const QByteArray &data)
+Picture Picture::fromData(const QByteArray &data, const LoadWatch &watch)
 {
     Picture picture;
     Data &d = *picture.m_d;
@@ -112,13 +124,13 @@ Picture Picture::fromData(const QByteArray &data)
     else if (data.size() > kMaxFileBytes)
         d.error = GifText::tr("The file is too large to be a picture for the cross.");
     else if (hasGifSignature(data))
-        picture.loadGif(data);
+        picture.loadGif(data, watch);
     else
         picture.loadSingle(data);
     return picture;
 }
 
-void Picture::loadGif(const QByteArray &data)
+void Picture::loadGif(const QByteArray &data, const LoadWatch &watch)
 {
     Data &d = *m_d;
     d.gif = true;
@@ -152,9 +164,24 @@ void Picture::loadGif(const QByteArray &data)
     // Frames whose decoding fails are left out, as if the file did not have them.
     std::vector<GifFrameBlock> frames;
     FramePalette palette;
-    for (const GifFrameBlock &frame : layout.frames)
-        if (decodeGifFrame(data, frame, palette, [](int, const quint8 *) {}))
-            frames.push_back(frame);
+    std::size_t nextReport = 2;
+    for (const GifFrameBlock &frame : layout.frames) {
+        if (watch.cancel && watch.cancel->load()) {
+            d.size = QSize();
+            return;
+        }
+        if (!decodeGifFrame(data, frame, palette, [](int, const quint8 *) {}))
+            continue;
+        frames.push_back(frame);
+        if (watch.framesFound && frames.size() == nextReport && frames.size() < layout.frames.size()) {
+            Picture soFar;
+            soFar.m_d->gif = true;
+            soFar.m_d->size = d.size;
+            soFar.m_d->compositor = GifCompositor(data, d.size, frames);
+            watch.framesFound(soFar);
+            nextReport *= 2;
+        }
+    }
     if (frames.empty()) {
         d.error = GifText::tr("None of the GIF's frames can be decoded.");
         return;
@@ -195,6 +222,14 @@ void Picture::loadSingle(const QByteArray &data)
     }
     d.size = image.size();
     d.single = onBlack(image, image.size());
+}
+
+void Picture::takeMoreFrames(const Picture &fuller)
+{
+    if (this == &fuller)
+        return;
+    if (isNull() || frameCount() < 2 || !m_d->compositor.takeFramesFrom(fuller.m_d->compositor))
+        *this = fuller;
 }
 
 bool Picture::isNull() const

@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMetaType>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,10 +60,28 @@ public:
     Picture(Picture &&other) noexcept;
     Picture &operator=(Picture &&other) noexcept;
 
+    // What a load on a worker may be given. `cancel`, looked at between
+    // pieces of the file and between frames, stops it: the Picture is then
+    // null with an empty errorString(). `framesFound` is called on the
+    // loading thread with the frames of a GIF found so far, first when there
+    // are two and again each time their number has doubled, so a window can
+    // play them before the whole file has been checked.
+    struct LoadWatch {
+        const std::atomic_bool *cancel = nullptr;
+        std::function<void(const Picture &soFar)> framesFound;
+    };
+
     // Reads and decodes a file. An unreadable or undecodable file gives a
     // null Picture whose errorString() says why.
     static Picture fromFile(const QString &path);
+    static Picture fromFile(const QString &path, const LoadWatch &watch);
     static Picture fromData(const QByteArray &data);
+    static Picture fromData(const QByteArray &data, const LoadWatch &watch);
+
+    // Takes the frames that `fuller`, a later report of the same load, has
+    // beyond this one's, keeping what this one has composed so far: playing
+    // on costs one frame each. Anything else becomes a copy of `fuller`.
+    void takeMoreFrames(const Picture &fuller);
 
     // Nothing decodable: neither GIF frames nor a single picture.
     bool isNull() const;
@@ -111,7 +132,7 @@ public:
     QImage renderSquare(int i, int side) const;
 
 private:
-    void loadGif(const QByteArray &data);
+    void loadGif(const QByteArray &data, const LoadWatch &watch);
     void loadSingle(const QByteArray &data);
 
     struct Data;
@@ -119,3 +140,5 @@ private:
 };
 
 } // namespace common::gif
+
+Q_DECLARE_METATYPE(common::gif::Picture)

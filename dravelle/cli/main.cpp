@@ -48,8 +48,8 @@ void printUsage()
     out() << "Usage: dravelle-cli [--app-dir DIR] COMMAND [ARGS]\n\nCommands:\n";
     for (const Command &c : kCommands)
         out() << "  " << c.summary << "\n";
-    out() << "  help\n\n"
-             "COMMAND --help shows the usage of one command.\n"
+    out() << "  help\n\n" << common::cli::commonOptionsHelp()
+          << "\nCOMMAND --help shows the usage of one command.\n"
              "R is 48 or 64; without --res it comes from Dravelle.ini (RESOLUTION).\n"
              "Colours: Black, Red, Green, Blue, Yellow, Purple, Cyan, White.\n"
              "Exit status: 0 done, 2 bad arguments, 3 a file could not be read or written.\n";

@@ -104,11 +104,21 @@ private:
     int m_count;
 };
 
-// The picture's frames up to the page bound; a file that cannot be read gives
-// the one black frame the editor shows, and `result` says why.
-std::unique_ptr<ImportFrames> openPictureFrames(const ImportOptions &options, ImportResult &result)
+// The picture's frames up to the page bound (the dialog's picture when it
+// holds one, else the file read now); a file that cannot be read gives the
+// one black frame the editor shows, and `result` says why. Null when
+// `cancel` stopped the reading.
+std::unique_ptr<ImportFrames> openPictureFrames(const ImportOptions &options, const std::atomic_bool *cancel,
+                                                ImportResult &result)
 {
-    common::gif::Picture picture = common::gif::Picture::fromFile(options.path);
+    common::gif::Picture::LoadWatch watch;
+    watch.cancel = cancel;
+    common::gif::Picture picture =
+        options.picture ? *options.picture : common::gif::Picture::fromFile(options.path, watch);
+    if (cancel && cancel->load()) {
+        result.cancelled = true;
+        return nullptr;
+    }
     if (picture.isNull()) {
         result.loaded = false;
         result.error = picture.errorString();
@@ -143,7 +153,9 @@ ImportResult importPictureFile(const ImportOptions &options, const std::atomic_b
             frames = std::make_unique<PictureFrames>(common::gif::Picture(), 1);
         }
     } else {
-        frames = openPictureFrames(options, result);
+        frames = openPictureFrames(options, cancel, result);
+        if (!frames)
+            return result;
     }
     const int count = frames->count();
     const bool animation = frames->isAnimation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/gif/picture.h"
 #include "common/status.h"
 #include "dravelle/document/animation_store.h"
 #include "dravelle/document/dot_page.h"
@@ -13,10 +14,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace common::gif {
-class Picture;
-}
 
 namespace dravelle::editor {
 
@@ -54,6 +51,9 @@ struct ImportOptions {
     double startSeconds = 0;
     double endSeconds = 0;
     int frameStep = 1;
+    // The file as already read and checked (the import dialog's picture):
+    // then `path` is not read again.
+    std::optional<common::gif::Picture> picture = std::nullopt;
 };
 
 struct ImportResult {

@@ -19,12 +19,31 @@ AnimatedPicture::AnimatedPicture(int resolution, int zoom, QWidget *parent)
 common::Status AnimatedPicture::load(const QString &path)
 {
     stop();
+    m_complete = true;
     m_picture = common::gif::Picture::fromFile(path);
     m_square.fill(Qt::black);
     update();
     if (m_picture.isNull())
         return common::Status::failure(m_picture.errorString());
     return common::Status::success();
+}
+
+void AnimatedPicture::setPicture(const common::gif::Picture &picture, bool complete)
+{
+    stop();
+    m_picture = picture;
+    m_complete = complete;
+    play();
+}
+
+void AnimatedPicture::takeMoreFrames(const common::gif::Picture &fuller, bool complete)
+{
+    m_picture.takeMoreFrames(fuller);
+    m_complete = complete;
+    if (m_waiting) {
+        m_waiting = false;
+        advance();
+    }
 }
 
 void AnimatedPicture::setRegion(editor::ImportRegion region)
@@ -44,6 +63,7 @@ void AnimatedPicture::play()
 void AnimatedPicture::stop()
 {
     m_timer.stop();
+    m_waiting = false;
 }
 
 void AnimatedPicture::showFrame(int frame)
@@ -62,7 +82,9 @@ void AnimatedPicture::showFrame(int frame)
 void AnimatedPicture::advance()
 {
     const int next = m_frame + 1;
-    if (next >= m_picture.frameCount()) {
+    if (next >= m_picture.frameCount() && !m_complete) {
+        m_waiting = true;
+    } else if (next >= m_picture.frameCount()) {
         m_square.fill(Qt::black);
         showFrame(0);
     } else {

@@ -19,7 +19,9 @@ namespace dravelle::ui {
 // the preview shows the dots the import will make.
 //
 // Playback runs on the widget's own timer on the user-interface thread, so
-// stop() takes effect at once and nothing outlives the widget.
+// stop() takes effect at once and nothing outlives the widget. A picture
+// still being read elsewhere plays the frames found so far and waits on its
+// last one until more come.
 class AnimatedPicture : public QWidget {
     Q_OBJECT
 
@@ -31,6 +33,12 @@ public:
     common::Status load(const QString &path);
     const common::gif::Picture &picture() const { return m_picture; }
 
+    // Plays a picture read elsewhere; `complete`: every frame is there.
+    void setPicture(const common::gif::Picture &picture, bool complete);
+    // More frames of the picture playing (Picture::takeMoreFrames()): the
+    // playback goes on where it is.
+    void takeMoreFrames(const common::gif::Picture &fuller, bool complete);
+
     // Stops, sets the region and plays again from the first frame on black.
     void setRegion(editor::ImportRegion region);
     editor::ImportRegion region() const { return m_region; }
@@ -38,7 +46,7 @@ public:
     // Plays from the first frame on a black square.
     void play();
     void stop();
-    bool isPlaying() const { return m_timer.isActive(); }
+    bool isPlaying() const { return m_timer.isActive() || m_waiting; }
     // The frame on the square now (0-based).
     int currentFrame() const { return m_frame; }
     // The R x R square as it is shown.
@@ -61,6 +69,8 @@ private:
     QImage m_square;
     QTimer m_timer;
     int m_frame = 0;
+    bool m_complete = true;  // every frame of the picture is there
+    bool m_waiting = false;  // on the last frame found, for more
 };
 
 } // namespace dravelle::ui

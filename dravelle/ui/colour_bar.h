@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <array>
 
 namespace dravelle::ui {
 
-// One colour box of the colour bar: a left click picks it as the drawing
-// colour, a right click as the erase colour.
-class ColourBox : public QWidget {
+// One colour box of the colour bar, a button named after its colour: a left
+// click, Space or Enter picks it as the drawing colour; a right click or
+// Shift with Space or Enter as the erase colour.
+class ColourBox : public QAbstractButton {
     Q_OBJECT
 
 public:
@@ -21,6 +23,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     int m_bits;
@@ -51,7 +54,8 @@ class ColourBar : public QWidget {
 
 public:
     explicit ColourBar(QWidget *parent = nullptr);
-    void setColours(int drawingBits, int eraseBits) { m_pair->setColours(drawingBits, eraseBits); }
+    // Shows the two colours, and says them to a screen reader.
+    void setColours(int drawingBits, int eraseBits);
 
 signals:
     void drawingColourPicked(int colourBits);

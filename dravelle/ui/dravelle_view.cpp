@@ -1,6 +1,7 @@
 #include "dravelle/ui/dravelle_view.h"
 
 #include "dravelle/editor/page_view.h"
+#include "dravelle/ui/field_keys.h"
 #include "dravelle/ui/page_strip_panel.h"
 #include "dravelle/ui/square_widget.h"
 #include "dravelle/ui/ui_icons.h"
@@ -42,14 +43,15 @@ constexpr ButtonText kButtonTexts[] = {
 
 DravelleView::DravelleView(AnimationStore &store, QWidget *parent) : QWidget(parent), m_store(store)
 {
+    // Made in the order of the layout, which is the order of the Tab key:
+    // the square, the counters and buttons beside it, the strip below.
     m_square = new SquareWidget(store, this);
-    m_strip = new PageStripPanel(store.resolution(), this);
-
     auto *side = new QVBoxLayout;
     side->addWidget(buildCounters());
     side->addSpacing(12);
     side->addWidget(buildButtons());
     side->addStretch(1);
+    m_strip = new PageStripPanel(store.resolution(), this);
 
     auto *top = new QHBoxLayout;
     top->addWidget(m_square, 1);
@@ -67,13 +69,17 @@ DravelleView::DravelleView(AnimationStore &store, QWidget *parent) : QWidget(par
         }
     });
     connect(m_strip, &PageStripPanel::slotShiftClicked, this, &DravelleView::choosePage);
+    connect(m_strip, &PageStripPanel::slotStepped, this, &DravelleView::stepFromSlot);
     connect(m_strip, &PageStripPanel::delayEdited, this, [this](int, int ms) {
         if (m_refuseBusy && m_refuseBusy())
             refreshStrip(); // the edit is undone on screen
         else
             typeDelay(ms);
     });
-    connect(m_strip, &PageStripPanel::delayEditFinished, this, [this] { m_store.sealLastStep(); });
+    connect(m_strip, &PageStripPanel::delayEditFinished, this, [this] {
+        m_store.sealLastStep();
+        refreshStrip();  // an emptied box shows the page's delay again
+    });
     connect(&m_player, &PreviewPlayer::showPage, this, [this](const document::DotPage &page) {
         m_square->showPreview(editor::squareImage(m_square->tools().square().geometry(), page));
     });
@@ -97,6 +103,7 @@ QWidget *DravelleView::buildCounters()
         auto *edit = new QLineEdit(box);
         edit->setReadOnly(true);
         edit->setAccessibleName(tr(names[k]));
+        handOnAnimationKeys(edit);
         edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         form->addRow(tr("%1:").arg(tr(names[k])), edit);
         m_counters[k] = edit;
@@ -131,7 +138,6 @@ void DravelleView::newAnimation()
 
 void DravelleView::applyTemplate(editor::Template t)
 {
-    // The preview plays its own copy of the pages, so it may go on.
     editor::applyTemplate(m_store, t);
 }
 
@@ -155,6 +161,32 @@ std::pair<int, int> DravelleView::chosenPages() const
     return {m_store.currentPage(), m_store.currentPage()};
 }
 
+int DravelleView::currentSlot() const
+{
+    return m_store.currentPage() - (m_store.currentGroup() - 1) * AnimationStore::kPagesPerGroup;
+}
+
+// The page `delta` after the page of `slot` in the current group becomes
+// current; the focus follows it when it was on the strip.
+void DravelleView::stepFromSlot(int slot, int delta)
+{
+    const int page = (m_store.currentGroup() - 1) * AnimationStore::kPagesPerGroup + slot + delta;
+    // Not while a stroke is under way: it would end on another page.
+    if (!m_store.hasAnimation() || page < 1 || page > m_store.pageCount() || m_square->tools().isStroking()
+        || (m_refuseBusy && m_refuseBusy()))
+        return;
+    const bool onStrip = m_strip->focusedThumbnail() != 0;
+    m_chosen = {};
+    m_store.selectPage(page);
+    if (onStrip)
+        m_strip->focusThumbnail(currentSlot());
+}
+
+void DravelleView::endEdits()
+{
+    m_strip->endDelayEdit();
+}
+
 // The keystrokes in one delay box are one step until the box is left.
 void DravelleView::typeDelay(int ms)
 {
@@ -171,8 +203,14 @@ void DravelleView::onStoreChange(const StoreChange &change)
     // The choice is of pages as they were: any change but a selection ends it.
     if (change.parts != StoreChange::Selection)
         m_chosen = {};
-    if (change.has(StoreChange::Selection) || change.has(StoreChange::WordsLayer))
-        m_square->redrawPage();
+    // The square is a view of the store's current page: whatever changed the
+    // store, the square is drawn again from the working page here, before the
+    // next mouse event, so a stroke always starts from the page as it is.
+    m_square->redrawPage();
+    // A preview told to stop still shows its last page for a moment: what
+    // changed is shown at once instead.
+    if (isPreviewActive() && !isPreviewRunning())
+        m_square->showPreview(QImage());
     refreshStrip();
     refreshCounters();
     refreshButtons();
@@ -222,6 +260,7 @@ void DravelleView::setBusyGuard(std::function<bool()> refuse)
 
 bool DravelleView::pageCommandAllowed()
 {
+    endEdits();
     if (m_refuseBusy && m_refuseBusy())
         return false;
     if (!isPreviewRunning())
@@ -245,14 +284,13 @@ void DravelleView::runPageCommand(PageButton b)
     case PageButton::Last: editor::moveGroup(m_store, editor::GroupMove::Last); break;
     default: break;
     }
-    if (b == PageButton::Clear)
-        m_square->redrawPage();
 }
 
 void DravelleView::togglePreview()
 {
     if (!m_store.hasAnimation())
         return;
+    endEdits();
     if (isPreviewRunning()) {
         m_player.stop();
         setPreviewCaption(false);

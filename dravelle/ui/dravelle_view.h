@@ -54,6 +54,15 @@ public:
     void newAnimation();
     void applyTemplate(editor::Template t);
 
+    // The page after or before the current one, across groups (Page Down,
+    // Page Up). Not refused during the preview, as a thumbnail click is not.
+    void nextPage() { stepFromSlot(currentSlot(), 1); }
+    void previousPage() { stepFromSlot(currentSlot(), -1); }
+
+    // Ends an edit in progress in a delay box; every command that reads or
+    // changes the pages calls it first.
+    void endEdits();
+
 signals:
     void storeChanged(const document::StoreChange &change);
 
@@ -68,6 +77,8 @@ private:
     void refreshCounters();
     void refreshButtons();
     void choosePage(int slot);
+    int currentSlot() const;
+    void stepFromSlot(int slot, int delta);
     void typeDelay(int ms);
     void runPageCommand(PageButton b);
     void togglePreview();

@@ -10,8 +10,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLocale>
 #include <QFormLayout>
+#include <QLocale>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,8 +19,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(dravelle::editor::VideoInfo)
 
 namespace dravelle::ui {
 
@@ -34,18 +37,7 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
 {
     setWindowTitle(tr("Get Animation From Video File"));
     buildControls();
-
-    // A video plays in dots instead (VideoDotsPlayer).
-    const common::Status loaded = m_isVideo ? common::Status::success() : m_picture->load(path);
-    if (!m_isVideo)
-        m_frames->setText(QString::number(std::max(1, m_picture->picture().frameCount())));
-    showDotsPreview();
-    if (loaded) {
-        m_picture->play();
-    } else {
-        m_error->setText(loaded.message);
-        m_error->show();
-    }
+    startReading();
 
     connect(&m_worker, &editor::ImportWorker::progress, this, [this](int done, int total) {
         m_progress->setRange(0, total);
@@ -57,8 +49,88 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
 
 ImportDlg::~ImportDlg()
 {
+    stopWorkers();
+}
+
+// Cancel, closing and the end of the dialog: the reading and a conversion
+// are stopped and waited for, and nothing they still report is taken.
+void ImportDlg::stopWorkers()
+{
     m_closing = true;
+    m_reader.cancel();
+    m_reader.wait();
+    m_reading = false;
+    if (m_videoDots)
+        m_videoDots->stop();
     m_worker.cancelAndWait();
+}
+
+void ImportDlg::startReading()
+{
+    m_reading = true;
+    m_frames->setText(tr("counting..."));
+    connect(&m_reader, &common::Worker::finished, this, &ImportDlg::readingFinished);
+    if (m_isVideo) {
+        // What the container says; the dots player decodes frames itself.
+        m_reader.start([path = m_path](const std::atomic<bool> &) {
+            return QVariant::fromValue(editor::probeVideo(path));
+        });
+        return;
+    }
+    m_reader.start([this, path = m_path](const std::atomic<bool> &cancel) {
+        common::gif::Picture::LoadWatch watch;
+        watch.cancel = &cancel;
+        // Posted to the dialog; dropped when it is gone (it waits for the
+        // reading before it goes).
+        watch.framesFound = [this](const common::gif::Picture &soFar) {
+            QMetaObject::invokeMethod(this, [this, soFar] { framesFound(soFar); }, Qt::QueuedConnection);
+        };
+        return QVariant::fromValue(common::gif::Picture::fromFile(path, watch));
+    });
+}
+
+void ImportDlg::framesFound(const common::gif::Picture &soFar)
+{
+    if (m_closing || !m_reading)
+        return;
+    if (m_picture->picture().frameCount() < 2) {
+        m_picture->setPicture(soFar, false);
+        // Its first frame, and whether it is an animation, are known now.
+        showDotsPreview();
+    } else {
+        m_picture->takeMoreFrames(soFar, false);
+    }
+}
+
+void ImportDlg::readingFinished(const QVariant &result, bool cancelled)
+{
+    if (m_closing || cancelled)
+        return;
+    m_reading = false;
+    if (m_isVideo) {
+        videoProbed(result.value<editor::VideoInfo>());
+    } else {
+        pictureRead(result.value<common::gif::Picture>());
+    }
+    if (m_convertWhenRead) {
+        m_convertWhenRead = false;
+        getAnimations();
+    }
+}
+
+void ImportDlg::pictureRead(const common::gif::Picture &picture)
+{
+    if (m_picture->picture().frameCount() >= 2)
+        m_picture->takeMoreFrames(picture, true);
+    else
+        m_picture->setPicture(picture, true);
+    m_frames->setText(QString::number(std::max(1, picture.frameCount())));
+    if (picture.isNull()) {
+        m_picture->stop();
+        m_error->setText(picture.errorString());
+        m_error->show();
+    }
+    showDotsPreview();
 }
 
 void ImportDlg::buildControls()
@@ -97,7 +169,7 @@ void ImportDlg::buildControls()
     });
     connect(m_threshold, &QSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
     m_error = new QLabel(this);
-    m_error->setAccessibleName(tr("Error"));
+    m_error->setAccessibleDescription(tr("Error"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #b00000"));
     m_error->hide();
@@ -132,6 +204,9 @@ void ImportDlg::buildControls()
     buttons->addStretch();
     for (QPushButton *button : {m_getAnimations, m_ok, cancel})
         buttons->addWidget(button);
+
+    // Tab goes as the eye does: the settings beside the picture, then the file.
+    QWidget::setTabOrder(m_regions[2], m_pathField);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -173,6 +248,8 @@ editor::ImportOptions ImportDlg::chosenOptions() const
 {
     editor::ImportOptions options;
     options.path = m_path;
+    if (!m_picture->picture().isNull())
+        options.picture = m_picture->picture();
     options.region = chosenRegion();
     options.threshold = m_threshold->value();
     options.resolution = m_store.resolution();
@@ -187,24 +264,20 @@ editor::ImportOptions ImportDlg::chosenOptions() const
 
 void ImportDlg::addVideoFields(QFormLayout *fields)
 {
-    const editor::VideoInfo info = editor::probeVideo(m_path);
-    m_frames->setText(QString::number(std::max(1, info.frameCount)));
-    auto *rate = new QLineEdit(QLocale().toString(info.frameRate, 'f', 2), this);
-    rate->setAccessibleName(tr("Frame rate"));
-    rate->setReadOnly(true);
-    fields->addRow(tr("Frame rate:"), rate);
-    const auto seconds = [this](const QString &name, double value) {
+    m_frameRate = new QLineEdit(this);
+    m_frameRate->setAccessibleName(tr("Frame rate"));
+    m_frameRate->setReadOnly(true);
+    fields->addRow(tr("Frame rate:"), m_frameRate);
+    const auto seconds = [this](const QString &name) {
         auto *box = new QDoubleSpinBox(this);
         box->setAccessibleName(name);
         box->setDecimals(2);
-        box->setRange(0, std::max(0.0, std::ceil(value)));
-        box->setValue(value);
+        box->setRange(0, 0);
         box->setSuffix(tr(" s"));
         return box;
     };
-    m_start = seconds(tr("Start"), 0);
-    m_start->setMaximum(std::ceil(info.durationSeconds));
-    m_end = seconds(tr("End"), info.durationSeconds);
+    m_start = seconds(tr("Start"));
+    m_end = seconds(tr("End"));
     m_end->setSpecialValueText(tr("End of the video"));
     m_step = new QSpinBox(this);
     m_step->setAccessibleName(tr("Every Nth frame"));
@@ -215,10 +288,26 @@ void ImportDlg::addVideoFields(QFormLayout *fields)
     for (QDoubleSpinBox *box : {m_start, m_end})
         connect(box, &QDoubleSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
     connect(m_step, &QSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
+}
+
+void ImportDlg::videoProbed(const editor::VideoInfo &info)
+{
+    m_frames->setText(QString::number(std::max(1, info.frameCount)));
+    m_frameRate->setText(QLocale().toString(info.frameRate, 'f', 2));
+    const double last = std::max(0.0, std::ceil(info.durationSeconds));
+    for (QDoubleSpinBox *box : {m_start, m_end}) {
+        const QSignalBlocker blocker(box);
+        box->setMaximum(last);
+    }
+    {
+        const QSignalBlocker blocker(m_end);
+        m_end->setValue(info.durationSeconds);
+    }
     if (!info.readable) {
         m_error->setText(info.error);
         m_error->show();
     }
+    showDotsPreview();
 }
 
 // The dots of the first frame at twice the size of a thumbnail; a video's
@@ -227,7 +316,9 @@ void ImportDlg::showDotsPreview()
 {
     const editor::ImportOptions options = chosenOptions();
     if (m_videoDots) {
-        m_videoDots->play(options);
+        // Plays once the video's length is known.
+        if (!m_reading)
+            m_videoDots->play(options);
         return;
     }
     const QImage dots =
@@ -237,12 +328,18 @@ void ImportDlg::showDotsPreview()
 
 void ImportDlg::getAnimations()
 {
+    if (m_reading) {
+        // Starts as soon as the file has been read.
+        m_convertWhenRead = true;
+        m_getAnimations->setEnabled(false);
+        return;
+    }
     const editor::ImportOptions options = chosenOptions();
     if (!m_worker.start(options))
         return;
     m_getAnimations->setEnabled(false);
     m_ok->setEnabled(false);
-    m_progress->setRange(0, m_frames->text().toInt());
+    m_progress->setRange(0, std::max(1, m_picture->picture().frameCount()));
     m_progress->setValue(0);
 }
 
@@ -267,11 +364,8 @@ void ImportDlg::conversionFinished()
 
 void ImportDlg::done(int result)
 {
-    m_closing = true;
     m_picture->stop();
-    if (m_videoDots)
-        m_videoDots->stop();
-    m_worker.cancelAndWait();
+    stopWorkers();
     QDialog::done(result);
 }
 

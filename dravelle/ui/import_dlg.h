@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/worker.h"
 #include "dravelle/document/animation_store.h"
 #include "dravelle/editor/import_worker.h"
 
@@ -15,6 +16,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace dravelle::editor {
+struct VideoInfo;
+}
+
 namespace dravelle::ui {
 
 class AnimatedPicture;
@@ -23,6 +28,13 @@ class VideoDotsPlayer;
 // "Get Animation From Video File": shows the chosen picture playing in the
 // chosen region, lets the user pick the region and the threshold, and turns
 // the frames into pages on the import worker with a progress bar.
+// The file is read and its frames checked on a worker of their own, so the
+// dialog opens at once: the picture plays from its first frames, "Frames:"
+// says "counting..." until the count is known, and GetAnimations, when
+// pressed before, starts once the reading has ended (it converts the picture
+// read, without reading the file again). A video is probed on that worker
+// (its frame rate, start and end are filled in then) and plays in dots,
+// decoded on the dots player's own worker.
 // GetAnimations and OK are disabled while a conversion runs; each finished
 // conversion replaces the store's pages, and OK keeps them. Closing the dialog
 // in any way stops the playback, and stops and waits for a running
@@ -38,12 +50,21 @@ public:
     AnimatedPicture *picture() const { return m_picture; }
     VideoDotsPlayer *videoDots() const { return m_videoDots; }
     bool isConverting() const { return m_worker.isRunning(); }
+    // The file is still being read and its frames checked.
+    bool isReading() const { return m_reading; }
 
     void done(int result) override;
 
 private:
     void buildControls();
     QWidget *buildRegionBox();
+    void startReading();
+    void framesFound(const common::gif::Picture &soFar);
+    void readingFinished(const QVariant &result, bool cancelled);
+    void pictureRead(const common::gif::Picture &picture);
+    // A video's length and rate: the fields of the part taken, then its dots.
+    void videoProbed(const editor::VideoInfo &info);
+    void stopWorkers();
     void getAnimations();
     void conversionFinished();
     editor::ImportRegion chosenRegion() const;
@@ -55,6 +76,9 @@ private:
     document::AnimationStore &m_store;
     QString m_path;
     editor::ImportWorker m_worker;
+    common::Worker m_reader;
+    bool m_reading = false;
+    bool m_convertWhenRead = false;
     bool m_closing = false;
 
     AnimatedPicture *m_picture = nullptr;
@@ -70,6 +94,7 @@ private:
     bool m_isVideo = false;
     // A video's dots preview: its first pages playing (the dots preview then).
     VideoDotsPlayer *m_videoDots = nullptr;
+    QLineEdit *m_frameRate = nullptr;
     QDoubleSpinBox *m_start = nullptr;
     QDoubleSpinBox *m_end = nullptr;
     QSpinBox *m_step = nullptr;

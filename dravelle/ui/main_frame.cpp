@@ -1,5 +1,6 @@
 #include "dravelle/ui/main_frame.h"
 
+#include "common/save_path.h"
 #include "dravelle/editor/dravelle_config.h"
 #include "dravelle/ui/delay_dlg.h"
 #include "dravelle/ui/effects_dlg.h"
@@ -25,6 +26,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QSettings>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,8 +43,10 @@ using editor::Tool;
 
 namespace {
 
-// The file dialog of Save As: "cross file(*.crs)", extension added when
-// missing, overwriting confirmed by the dialog.
+// The file dialog of Save As: "cross file(*.crs)". Its answer becomes the
+// final path as in every save dialog of the programs: ".crs" added to a name
+// typed without it, and a file that only the extended name reaches replaced
+// only after asking.
 QString askSavePath(QWidget *parent)
 {
     QFileDialog dialog(parent, MainFrame::tr("Save Animation as"));
@@ -51,24 +55,30 @@ QString askSavePath(QWidget *parent)
     dialog.setDefaultSuffix(QStringLiteral("crs"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return common::finalSavePath(dialog.selectedFiles().constFirst(), QStringLiteral("crs"),
+                                 [parent](const QString &path) {
+                                     return QMessageBox::question(parent, MainFrame::tr("Dravelle"),
+                                                                  common::replaceQuestionText(path))
+                                            == QMessageBox::Yes;
+                                 });
 }
 
 struct ToolEntry {
     Tool tool;
     const char *name;
     const char *icon;
+    Qt::Key key;  // the single key pixel editors use for the tool
 };
 
 constexpr ToolEntry kTools[] = {
-    {Tool::Pen, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Pen"), "tool_pen"},
-    {Tool::ColourPicker, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Colour picker"), "tool_picker"},
-    {Tool::Eraser, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Eraser"), "tool_eraser"},
-    {Tool::Fill, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Fill"), "tool_fill"},
-    {Tool::BigPen, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Big pen"), "tool_bigpen"},
-    {Tool::Line, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Line"), "tool_line"},
-    {Tool::Rectangle, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Rectangle"), "tool_rectangle"},
-    {Tool::Ellipse, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Ellipse"), "tool_ellipse"},
+    {Tool::Pen, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Pen"), "tool_pen", Qt::Key_P},
+    {Tool::ColourPicker, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Colour picker"), "tool_picker", Qt::Key_I},
+    {Tool::Eraser, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Eraser"), "tool_eraser", Qt::Key_E},
+    {Tool::Fill, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Fill"), "tool_fill", Qt::Key_F},
+    {Tool::BigPen, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Big pen"), "tool_bigpen", Qt::Key_B},
+    {Tool::Line, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Line"), "tool_line", Qt::Key_L},
+    {Tool::Rectangle, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Rectangle"), "tool_rectangle", Qt::Key_R},
+    {Tool::Ellipse, QT_TRANSLATE_NOOP("dravelle::ui::MainFrame", "Ellipse"), "tool_ellipse", Qt::Key_O},
 };
 
 struct TemplateEntry {
@@ -98,10 +108,26 @@ MainFrame::MainFrame(document::AnimationStore &store, QWidget *parent)
     m_view->setBusyGuard([this] { return m_words->refuseWhileBusy(this); });
     m_edit = new EditCommands(m_store, m_view, this);
     connect(m_view->square(), &SquareWidget::colourPicked, this, &MainFrame::updateColours);
+    m_statusLine = new QLabel(this);
+    m_statusLine->setAccessibleDescription(tr("Status"));
+    statusBar()->addWidget(m_statusLine, 1);
+    m_statusTimeout = new QTimer(this);
+    m_statusTimeout->setSingleShot(true);
+    connect(m_statusTimeout, &QTimer::timeout, this, [this] { showStatus(tr("Ready")); });
     buildMenus();
     buildToolBars();
-    statusBar()->showMessage(tr("Ready"));
+    showStatus(tr("Ready"));
     setAcceptDrops(true);
+}
+
+void MainFrame::showStatus(const QString &text, int timeoutMs)
+{
+    m_statusTimeout->stop();
+    // A label without a fixed name tells assistive technology that its name
+    // changed, so a screen reader says the new status without being asked.
+    m_statusLine->setText(text);
+    if (timeoutMs > 0)
+        m_statusTimeout->start(timeoutMs);
 }
 
 QAction *MainFrame::addCommand(QMenu *menu, const QString &text, const char *icon)
@@ -123,7 +149,7 @@ void MainFrame::buildMenus()
     m_openAnimation->setShortcut(QKeySequence::Open);
     m_openAnimation->setEnabled(false);
     hook(m_openAnimation, [this] {
-        if (m_words->refuseWhileBusy(this))
+        if (!m_view->pageCommandAllowed())
             return;
         if (const QString path = chooseAnimationFile(this); !path.isEmpty())
             openAnimation(path);
@@ -150,11 +176,8 @@ void MainFrame::buildMenus()
     }
     templates->addSeparator();
     connect(templates->addAction(tr("Effects...")), &QAction::triggered, this, &MainFrame::showEffects);
-    QMenu *viewMenu = menuBar()->addMenu(tr("&View"));
-    viewMenu->setObjectName(QStringLiteral("viewMenu"));
-    QAction *onion = viewMenu->addAction(tr("&Onion Skin"));
-    onion->setCheckable(true);
-    connect(onion, &QAction::toggled, m_view->square(), &SquareWidget::setOnionSkin);
+    buildToolsMenu();
+    buildViewMenu();
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     m_about = addCommand(help, tr("&About Dravelle..."), "about");
     connect(m_about, &QAction::triggered, this, &MainFrame::showAbout);
@@ -193,6 +216,41 @@ void MainFrame::buildEditMenu()
     m_edit->addTransformMenus(edit);
 }
 
+// Every dot tool by its single key, as on the tool bar.
+void MainFrame::buildToolsMenu()
+{
+    QMenu *menu = menuBar()->addMenu(tr("T&ools"));
+    // The symmetry tool bar adds its submenu below the tools (buildToolBars()).
+    menu->setObjectName(QStringLiteral("toolsMenu"));
+    auto *group = new QActionGroup(this);
+    for (const ToolEntry &entry : kTools) {
+        QAction *action = addCommand(menu, tr(entry.name), entry.icon);
+        action->setShortcut(QKeySequence(entry.key));
+        action->setCheckable(true);
+        action->setChecked(entry.tool == Tool::Pen);
+        group->addAction(action);
+        const Tool tool = entry.tool;
+        connect(action, &QAction::triggered, this, [this, tool] { selectTool(tool); });
+        m_toolCommands << action;
+    }
+}
+
+void MainFrame::buildViewMenu()
+{
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
+    m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
+    QAction *previous = m_viewMenu->addAction(tr("Previous Page"));
+    previous->setShortcut(QKeySequence(Qt::Key_PageUp));
+    connect(previous, &QAction::triggered, m_view, &DravelleView::previousPage);
+    QAction *next = m_viewMenu->addAction(tr("Next Page"));
+    next->setShortcut(QKeySequence(Qt::Key_PageDown));
+    connect(next, &QAction::triggered, m_view, &DravelleView::nextPage);
+    m_viewMenu->addSeparator();
+    QAction *onion = m_viewMenu->addAction(tr("&Onion Skin"));
+    onion->setCheckable(true);
+    connect(onion, &QAction::toggled, m_view->square(), &SquareWidget::setOnionSkin);
+}
+
 void MainFrame::buildToolBars()
 {
     QToolBar *main = addToolBar(tr("Toolbar"));
@@ -208,18 +266,11 @@ void MainFrame::buildToolBars()
     QToolBar *tools = new QToolBar(tr("ToolBar"), this);
     tools->setObjectName(QStringLiteral("toolBar"));
     addToolBar(Qt::LeftToolBarArea, tools);
-    auto *group = new QActionGroup(this);
-    for (const ToolEntry &entry : kTools) {
-        QAction *action = tools->addAction(dravelleIcon(QString::fromLatin1(entry.icon)), tr(entry.name));
-        action->setCheckable(true);
-        action->setChecked(entry.tool == Tool::Pen);
-        group->addAction(action);
-        const Tool tool = entry.tool;
-        connect(action, &QAction::triggered, this, [this, tool] { selectTool(tool); });
-    }
+    tools->addActions(m_toolCommands);
 
     auto *symmetry = new SymmetryBar(m_view->square(), this);
     addToolBar(Qt::LeftToolBarArea, symmetry);
+    toolsMenu()->addSeparator();
     symmetry->addSubmenuTo(toolsMenu());
 
     QToolBar *colours = new QToolBar(tr("Colours"), this);
@@ -238,11 +289,10 @@ void MainFrame::buildToolBars()
     });
     updateColours();
 
-    QMenu *viewMenu = menuBar()->findChild<QMenu *>(QStringLiteral("viewMenu"));
     QAction *toolbarToggle = main->toggleViewAction();
     toolbarToggle->setText(tr("&Toolbar"));
-    viewMenu->addAction(toolbarToggle);
-    QAction *statusToggle = viewMenu->addAction(tr("&Status Bar"));
+    m_viewMenu->addAction(toolbarToggle);
+    QAction *statusToggle = m_viewMenu->addAction(tr("&Status Bar"));
     statusToggle->setCheckable(true);
     statusToggle->setChecked(true);
     connect(statusToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
@@ -251,12 +301,7 @@ void MainFrame::buildToolBars()
 // The Tools menu, made before the Help menu the first time it is asked for.
 QMenu *MainFrame::toolsMenu()
 {
-    if (auto *menu = menuBar()->findChild<QMenu *>(QStringLiteral("toolsMenu")))
-        return menu;
-    auto *menu = new QMenu(tr("&Tools"), menuBar());
-    menu->setObjectName(QStringLiteral("toolsMenu"));
-    menuBar()->insertMenu(menuBar()->actions().constLast(), menu);
-    return menu;
+    return menuBar()->findChild<QMenu *>(QStringLiteral("toolsMenu"));
 }
 
 void MainFrame::selectTool(Tool tool)
@@ -305,7 +350,9 @@ bool MainFrame::saveOrDiscard()
 
 bool MainFrame::mayReplaceAnimation()
 {
-    if (m_words->refuseWhileBusy(this))
+    // Refused while the preview plays or Add Words replaces the pages, as
+    // every command that changes the page list is.
+    if (!m_view->pageCommandAllowed())
         return false;
     return !m_store.hasAnimation() || m_store.atOrigin() || saveOrDiscard();
 }
@@ -352,6 +399,7 @@ void MainFrame::dropEvent(QDropEvent *event)
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
+    m_view->endEdits();
     if (m_store.hasAnimation() && m_store.isModified() && !saveOrDiscard()) {
         event->ignore();
         return;
@@ -365,6 +413,7 @@ bool MainFrame::saveAnimation()
 {
     if (!m_store.hasAnimation())
         return false;
+    m_view->endEdits();
     if (m_store.documentPath().isEmpty())
         return saveAnimationAs();
     return writeTo(m_store.documentPath());
@@ -374,6 +423,7 @@ bool MainFrame::saveAnimationAs()
 {
     if (!m_store.hasAnimation())
         return false;
+    m_view->endEdits();
     const QString path = m_chooseSavePath(this);
     return !path.isEmpty() && writeTo(path);
 }
@@ -390,7 +440,7 @@ bool MainFrame::writeTo(const QString &path)
     m_store.markOrigin();
     if (m_recent)
         m_recent->add(path);
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 5000);
+    showStatus(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 5000);
     return true;
 }
 
@@ -398,6 +448,7 @@ void MainFrame::keepRecoveryCopies(const QString &folder)
 {
     delete m_recovery;
     m_recovery = new RecoveryKeeper(m_store, folder, this);
+    connect(m_recovery, &RecoveryKeeper::problem, this, [this](const QString &text) { showStatus(text); });
 }
 
 void MainFrame::keepRecentFiles(std::unique_ptr<QSettings> settings)

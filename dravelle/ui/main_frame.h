@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QSettings;
 
 namespace dravelle::ui {
@@ -55,6 +56,11 @@ public:
     void keepRecentFiles(std::unique_ptr<QSettings> settings);
     RecentMenu *recentFiles() const { return m_recent; }
 
+    // Shows a status in the status bar, which a screen reader announces
+    // (the status line keeps its text as its name); after `timeoutMs`, when
+    // not 0, the bar says "Ready" again.
+    void showStatus(const QString &text, int timeoutMs = 0);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -73,6 +79,8 @@ private:
         command->setEnabled(true);
         connect(command, &QAction::triggered, this, slot);
     }
+    void buildToolsMenu();
+    void buildViewMenu();
     void buildToolBars();
     QAction *addCommand(QMenu *menu, const QString &text, const char *icon = nullptr);
     QMenu *toolsMenu();
@@ -104,6 +112,11 @@ private:
     QAction *m_addWords = nullptr;
     QAction *m_changeAllDelay = nullptr;
     QAction *m_reverseColour = nullptr;
+    // The dot tools, in the Tools menu and on the tool bar.
+    QList<QAction *> m_toolCommands;
+    QMenu *m_viewMenu = nullptr;
+    QLabel *m_statusLine = nullptr;
+    QTimer *m_statusTimeout = nullptr;
     SavePathChooser m_chooseSavePath;
     bool m_firstShow = true;
     // Replacing the animation asks only when it changed since it was last

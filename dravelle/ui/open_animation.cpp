@@ -13,7 +13,7 @@ QString chooseAnimationFile(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("Dravelle", "Select a file or folder"), QString(),
-        QCoreApplication::translate("Dravelle", "animation file (*.gif *.crs *.jpg *.bmp)") + QStringLiteral(";;")
+        QCoreApplication::translate("Dravelle", "animation file(*.gif *.crs *.jpg *.bmp)") + QStringLiteral(";;")
             + QCoreApplication::translate("Dravelle", "video (%1)").arg(editor::videoPatterns()),
         nullptr, QFileDialog::ReadOnly);
 }

@@ -1,5 +1,7 @@
 #include "dravelle/ui/page_strip_panel.h"
 
+#include "dravelle/ui/field_keys.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@ ThumbnailWidget::ThumbnailWidget(int resolution, QWidget *parent) : QWidget(pare
 {
     // One pixel of frame around the picture and one of space for the red one.
     setFixedSize(resolution + 4, resolution + 4);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ThumbnailWidget::setPicture(const QImage &picture, bool current, bool chosen)
@@ -38,12 +41,31 @@ void ThumbnailWidget::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight().color(), 1, Qt::DashLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void ThumbnailWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit clicked(event->modifiers().testFlag(Qt::ShiftModifier));
+}
+
+void ThumbnailWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit clicked(event->modifiers().testFlag(Qt::ShiftModifier));
+        break;
+    case Qt::Key_Left: emit stepped(-1); break;
+    case Qt::Key_Right: emit stepped(1); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 PageStripPanel::PageStripPanel(int resolution, QWidget *parent) : QWidget(parent)
@@ -63,6 +85,7 @@ PageStripPanel::PageStripPanel(int resolution, QWidget *parent) : QWidget(parent
         slot.delay->setValidator(digits);
         slot.delay->setEnabled(false);
         slot.delay->setAccessibleName(tr("Delay %1").arg(n));
+        handOnAnimationKeys(slot.delay);
         slot.delay->setMaximumWidth(slot.delay->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
         auto *delayRow = new QHBoxLayout;
         delayRow->setSpacing(2);
@@ -77,7 +100,8 @@ PageStripPanel::PageStripPanel(int resolution, QWidget *parent) : QWidget(parent
             else
                 emit slotClicked(s + 1);
         });
-        connect(slot.delay, &QLineEdit::editingFinished, this, &PageStripPanel::delayEditFinished);
+        connect(slot.thumbnail, &ThumbnailWidget::stepped, this, [this, s](int delta) { emit slotStepped(s + 1, delta); });
+        connect(slot.delay, &QLineEdit::editingFinished, this, [this, s] { finishDelayEdit(s + 1); });
         connect(slot.delay, &QLineEdit::textEdited, this, [this, s](const QString &text) {
             bool ok = false;
             const int ms = text.toInt(&ok);
@@ -93,13 +117,48 @@ void PageStripPanel::showStrip(const editor::PageStrip &strip, const std::array<
         const editor::StripSlot &entry = strip.entries[std::size_t(s)];
         Slot &slot = m_slots[std::size_t(s)];
         slot.thumbnail->setPicture(thumbnails[std::size_t(s)], entry.current, entry.chosen);
-        slot.thumbnail->setAccessibleDescription(entry.chosen ? tr("chosen") : QString());
+        // What the thumbnail shows, as its label says it.
+        QString shows = entry.page > 0 ? entry.label : tr("no page");
+        if (entry.current)
+            shows = tr("%1, current").arg(entry.label);
+        else if (entry.chosen)
+            shows = tr("%1, chosen").arg(entry.label);
+        slot.thumbnail->setAccessibleDescription(shows);
         slot.label->setText(entry.label);
         const QString delay = entry.page > 0 ? QString::number(entry.delayMs) : QString();
         if (slot.delay->text() != delay)
             slot.delay->setText(delay);
         slot.delay->setEnabled(entry.current);
     }
+}
+
+// The box shows the page's delay again (an emptied box its old value) and
+// the keystrokes typed into it become one finished step.
+void PageStripPanel::finishDelayEdit(int slot)
+{
+    emit delayEditFinished();
+    m_slots[std::size_t(slot - 1)].delay->setModified(false);
+}
+
+void PageStripPanel::endDelayEdit()
+{
+    for (int s = 1; s <= kSlots; ++s)
+        if (m_slots[std::size_t(s - 1)].delay->isModified())
+            finishDelayEdit(s);
+}
+
+void PageStripPanel::focusThumbnail(int slot)
+{
+    if (slot >= 1 && slot <= kSlots)
+        m_slots[std::size_t(slot - 1)].thumbnail->setFocus(Qt::OtherFocusReason);
+}
+
+int PageStripPanel::focusedThumbnail() const
+{
+    for (int s = 1; s <= kSlots; ++s)
+        if (m_slots[std::size_t(s - 1)].thumbnail->hasFocus())
+            return s;
+    return 0;
 }
 
 void PageStripPanel::showThumbnail(int slot, const QImage &picture, bool current)

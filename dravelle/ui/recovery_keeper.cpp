@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMainWindow>
 #include <QMessageBox>
-#include <QStatusBar>
 
 namespace dravelle::ui {
 
@@ -20,11 +18,10 @@ RecoveryKeeper::RecoveryKeeper(document::AnimationStore &store, const QString &f
 void RecoveryKeeper::tick()
 {
     const common::Status status = m_copy.update(m_store);
-    // Said once in the status bar: a failing copy must not nag every minute.
+    // Said once: a failing copy must not nag every minute.
     if (!status && !m_reported) {
         m_reported = true;
-        if (auto *main = qobject_cast<QMainWindow *>(m_window))
-            main->statusBar()->showMessage(tr("The recovery copy cannot be written: %1").arg(status.message));
+        emit problem(tr("The recovery copy cannot be written: %1").arg(status.message));
     }
     if (status)
         m_reported = false;

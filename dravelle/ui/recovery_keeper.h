@@ -32,6 +32,10 @@ public:
     // its pages are now the animation's. Asks nothing otherwise.
     bool offerRestore();
 
+signals:
+    // The copy cannot be written: said once, until a copy succeeds again.
+    void problem(const QString &text);
+
 private:
     document::AnimationStore &m_store;
     editor::RecoveryCopy m_copy;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -72,7 +73,6 @@ void shoot(MainFrame &frame, const QString &folder)
     store.selectPage(20);
     store.addPage();
     store.clearPage();
-    square->redrawPage();
     stroke(square->tools(), Tool::Line, 7, {20, 0}, {20, store.resolution() - 1});
     square->setOnionSkin(true);
     save(frame, folder, "dravelle-onion.png");
@@ -87,6 +87,17 @@ void shoot(MainFrame &frame, const QString &folder)
     stroke(square->tools(), Tool::BigPen, 1, {2, c - 3}, {2, c - 3});
     save(frame, folder, "dravelle-symmetry.png");
     frame.findChild<SymmetryBar *>()->action(editor::Symmetry::Off)->trigger();
+    // Drawing by keyboard: the cell cursor, and a line begun with Space that
+    // follows it until the second Space.
+    frame.activateWindow();
+    square->setFocus(Qt::OtherFocusReason);
+    square->setTool(Tool::Line);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down,
+                        Qt::Key_Down}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(square, &press);
+    }
+    save(frame, folder, "dravelle-keyboard.png");
     store.setModified(false);
     QApplication::quit();
 }

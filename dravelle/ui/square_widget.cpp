@@ -3,6 +3,7 @@
 #include "dravelle/editor/page_view.h"
 #include "dravelle/ui/ui_icons.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,9 +16,12 @@ using editor::ToolEffect;
 SquareWidget::SquareWidget(document::AnimationStore &store, QWidget *parent)
     : QWidget(parent),
       m_store(store),
-      m_tools(std::make_unique<DotTools>(store, 8))
+      m_tools(std::make_unique<DotTools>(store, 8)),
+      m_keyCell(store.resolution() / 2, store.resolution() / 2)
 {
     setAccessibleName(tr("Editing square"));
+    setFocusPolicy(Qt::StrongFocus);
+    describeKeyCell();
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -98,6 +102,15 @@ void SquareWidget::paintEvent(QPaintEvent *)
         paintAxes(painter, origin);
     } else
         painter.fillRect(QRect(origin, square.size()), QColor(editor::kGridColour));
+    if (hasFocus()) {
+        // The keyboard's cell cursor: an orange frame edged in black around
+        // the cell, seen on every colour a dot can show.
+        const QRect cell = m_tools->square().geometry().cellRect(m_keyCell).translated(origin).adjusted(-2, -2, 1, 1);
+        painter.setPen(QPen(Qt::black, 3));
+        painter.drawRect(cell);
+        painter.setPen(QPen(QColor(255, 160, 0), 1));
+        painter.drawRect(cell);
+    }
 }
 
 void SquareWidget::paintAxes(QPainter &painter, QPoint origin) const
@@ -140,18 +153,28 @@ void SquareWidget::apply(const ToolEffect &effect)
     }
 }
 
-void SquareWidget::mousePressEvent(QMouseEvent *event)
+// A stroke begins (by the mouse or the keyboard) unless the guard refuses it.
+void SquareWidget::beginStroke(const std::function<ToolEffect()> &down)
 {
     if (!m_tools->isStroking() && m_refuseInput && m_refuseInput())
         return;
-    const QPoint p = toSquare(event->position().toPoint());
     const bool wasStroking = m_tools->isStroking();
-    if (event->button() == Qt::LeftButton)
-        apply(m_tools->leftDown(p));
-    else if (event->button() == Qt::RightButton)
-        apply(m_tools->rightDown(p));
+    apply(down());
     if (!wasStroking && m_tools->isStroking())
         emit strokeStarted();
+}
+
+void SquareWidget::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = toSquare(event->position().toPoint());
+    if (m_tools->square().geometry().containsPixel(p) && !m_tools->isStroking()) {
+        m_keyCell = m_tools->square().geometry().cellAt(p);
+        describeKeyCell();
+    }
+    if (event->button() == Qt::LeftButton)
+        beginStroke([&] { return m_tools->leftDown(p); });
+    else if (event->button() == Qt::RightButton)
+        beginStroke([&] { return m_tools->rightDown(p); });
 }
 
 void SquareWidget::mouseMoveEvent(QMouseEvent *event)
@@ -166,10 +189,90 @@ void SquareWidget::mouseMoveEvent(QMouseEvent *event)
 
 void SquareWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        m_keyShape = false;
         apply(m_tools->leftUp());
-    else if (event->button() == Qt::RightButton)
+    } else if (event->button() == Qt::RightButton) {
         apply(m_tools->rightUp());
+    }
+}
+
+bool SquareWidget::moveKeyCell(int key)
+{
+    QPoint step;
+    switch (key) {
+    case Qt::Key_Left: step = {-1, 0}; break;
+    case Qt::Key_Right: step = {1, 0}; break;
+    case Qt::Key_Up: step = {0, -1}; break;
+    case Qt::Key_Down: step = {0, 1}; break;
+    default: return false;
+    }
+    const int last = m_store.resolution() - 1;
+    m_keyCell = QPoint(std::clamp(m_keyCell.x() + step.x(), 0, last), std::clamp(m_keyCell.y() + step.y(), 0, last));
+    // A shape begun by the keyboard follows the cursor, as it follows the mouse.
+    if (m_keyShape)
+        apply(m_tools->leftMove(m_tools->square().geometry().strokePoint(m_keyCell)));
+    describeKeyCell();
+    update();
+    return true;
+}
+
+// Space: a click of the left button at the cursor; the shapes begin at the
+// first Space and end at the second. Shift+Space: a click of the right one.
+void SquareWidget::keyStroke(bool erase)
+{
+    const QPoint p = m_tools->square().geometry().strokePoint(m_keyCell);
+    if (m_keyShape) {
+        m_keyShape = false;
+        apply(m_tools->leftMove(p));
+        apply(m_tools->leftUp());
+        return;
+    }
+    if (m_tools->isStroking())  // the mouse is drawing
+        return;
+    if (erase) {
+        beginStroke([&] { return m_tools->rightDown(p); });
+        apply(m_tools->rightUp());
+        return;
+    }
+    const editor::Tool tool = m_tools->tool();
+    beginStroke([&] { return m_tools->leftDown(p); });
+    if (tool == editor::Tool::Line || tool == editor::Tool::Rectangle || tool == editor::Tool::Ellipse)
+        m_keyShape = m_tools->isStroking();
+    else
+        apply(m_tools->leftUp());
+}
+
+void SquareWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (moveKeyCell(event->key())) {
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        keyStroke(event->modifiers().testFlag(Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SquareWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SquareWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// A screen reader tells where the keyboard draws.
+void SquareWidget::describeKeyCell()
+{
+    setAccessibleDescription(tr("Column %1, row %2").arg(m_keyCell.x() + 1).arg(m_keyCell.y() + 1));
 }
 
 // The tool's cursor over the square, the normal one around it.

@@ -18,6 +18,12 @@ namespace dravelle::ui {
 // it) and forwards the mouse to the tools in the square's pixel coordinates.
 // The cell size follows the widget's size (never below 6 pixels); a resize in
 // the middle of a stroke waits until the stroke ends.
+//
+// It takes the keyboard focus (a click gives it), and the keyboard draws as
+// the mouse does: the arrow keys move a cell cursor, shown while the square
+// has the focus; Space applies the tool there as a click would (the line,
+// rectangle and ellipse take two: start and end, the shape following the
+// cursor in between); Shift+Space erases the dot as the right button does.
 class SquareWidget : public QWidget {
     Q_OBJECT
 
@@ -45,6 +51,8 @@ public:
     bool onionSkin() const { return m_onionSkin; }
     // The picture shown for the square now (onion skin included).
     QImage shownSquare() const;
+    // The cell the keyboard draws at.
+    QPoint keyCell() const { return m_keyCell; }
 
     // Asked before a stroke begins; true refuses it (the guard tells the
     // user why). Used while the page list is about to be replaced.
@@ -66,8 +74,15 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    bool moveKeyCell(int key);
+    void keyStroke(bool erase);
+    void beginStroke(const std::function<editor::ToolEffect()> &down);
+    void describeKeyCell();
     void fitCellSize();
     void paintAxes(QPainter &painter, QPoint origin) const;
     void apply(const editor::ToolEffect &effect);
@@ -79,6 +94,8 @@ private:
     QImage m_preview;
     std::function<bool()> m_refuseInput;
     bool m_onionSkin = false;
+    QPoint m_keyCell;
+    bool m_keyShape = false;  // a line, rectangle or ellipse begun by Space
 };
 
 } // namespace dravelle::ui

@@ -56,10 +56,16 @@ void WordsDlg::buildFields()
     m_startY->setAccessibleName(tr("StartY"));
     m_moveOut = new QCheckBox(tr("Move Out"), group);
 
+    // Each drop-down has a caption of its own as its buddy: on Linux a
+    // screen reader learns what a drop-down is for only from its label.
     auto *fontRow = new QHBoxLayout;
     fontRow->addWidget(m_font, 1);
-    fontRow->addWidget(m_size);
-    fontRow->addWidget(m_textColour);
+    for (auto [caption, box] : {std::pair{tr("Size:"), m_size}, std::pair{tr("Text Color:"), m_textColour}}) {
+        auto *label = new QLabel(caption, group);
+        label->setBuddy(box);
+        fontRow->addWidget(label);
+        fontRow->addWidget(box);
+    }
     auto *form = new QFormLayout(group);
     form->addRow(tr("Horizontal:"), m_text);
     form->addRow(tr("Font:"), fontRow);

@@ -12,7 +12,8 @@ namespace dravelle::ui {
 using document::DotPage;
 
 WordsJob::WordsJob(document::AnimationStore &store, QWidget *window, LayerBuilder builder)
-    : m_store(store)
+    : QObject(window)
+    , m_store(store)
     , m_window(window)
     , m_builder(builder ? std::move(builder) : LayerBuilder(&editor::buildWordsLayer))
 {

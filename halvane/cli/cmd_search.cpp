@@ -68,10 +68,7 @@ int setAddress(const QStringList &args)
         || !settings::isCompleteAddress(args.at(1)))
         return usageError(usage);
     const QString ini = settings::halvaneIniPath();
-    settings::AddressBook book = settings::readAddressBook(ini);
-    book.rows[std::size_t(row - 1)] = args.at(1).toUpper();
-    book.current = row - 1;
-    if (const common::Status s = settings::storeAddressBook(ini, book); !s)
+    if (const common::Status s = settings::storeAddress(ini, row - 1, args.at(1)); !s)
         return fail(s.message, 1);
     out() << "No " << row << " = " << args.at(1).toUpper() << " is the current cross.\n";
     return 0;
@@ -80,7 +77,7 @@ int setAddress(const QStringList &args)
 } // namespace
 
 // `address`: the four stored addresses; `address set N HEX8` stores one and
-// makes it current, as the Search Cross dialog's OK does.
+// makes it current, leaving the other three as the file has them.
 int runAddress(const Arguments &parsed)
 {
     const QStringList &args = parsed.positional;

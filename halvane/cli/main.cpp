@@ -50,6 +50,7 @@ void printUsage()
     for (const Command &c : kCommands)
         out() << "  " << QString::fromLatin1(c.name).leftJustified(12) << c.summary << "\n";
     out() << "  " << QStringLiteral("help").leftJustified(12) << "this text; COMMAND --help: one command's usage\n";
+    out() << "\n" << common::cli::commonOptionsHelp();
     out() << deviceHelp();
     out().flush();
 }

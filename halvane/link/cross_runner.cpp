@@ -1,6 +1,7 @@
 #include "halvane/link/cross_runner.h"
 
 #include "halvane/link/cross_test.h"
+#include "halvane/link/exchange_turn.h"
 #include "halvane/link/exchanges.h"
 #include "halvane/link/settings_commands.h"
 
@@ -68,7 +69,12 @@ CrossRunner::CrossRunner(LinkContext link, QObject *parent) : QObject(parent), m
 
 bool CrossRunner::run(Operation operation)
 {
-    return m_worker.start([link = m_link, operation = std::move(operation)](const std::atomic<bool> &cancel) {
+    return m_worker.start([this, link = m_link, operation = std::move(operation)](const std::atomic<bool> &cancel) {
+        // Another exchange of this program may hold the cross: wait for it.
+        ExchangeTurn turn;
+        (void)turn.take(ExchangeTurn::kWaitMs, &cancel, [this](bool waiting) {
+            QMetaObject::invokeMethod(this, [this, waiting] { emit waitingForTurn(waiting); }, Qt::QueuedConnection);
+        });
         CancellableClock clock(*link.clock, cancel);
         LinkContext own = link;
         own.clock = &clock;

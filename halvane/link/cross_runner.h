@@ -20,6 +20,8 @@ namespace halvane::link {
 // the queued `finished` signal. A cancel takes effect at the operation's next
 // wait (the port is closed on the way out) and ends it as Stopped. Destroying
 // the runner cancels and waits, so a closed dialog never hears from its job.
+// An operation first waits its turn (ExchangeTurn) while another exchange of
+// this program holds the cross; `waitingForTurn` tells when it does.
 class CrossRunner : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +61,8 @@ public:
 
 signals:
     void finished(const halvane::link::CrossRunner::Result &result);
+    // True while the operation waits for another exchange to end, then false.
+    void waitingForTurn(bool waiting);
 
 private:
     void deliver(const QVariant &result, bool cancelled);

@@ -1,6 +1,7 @@
 #include "halvane/link/cross_search.h"
 
 #include "halvane/link/device_check.h"
+#include "halvane/link/exchange_turn.h"
 #include "halvane/link/exchanges.h"
 #include "halvane/settings/halvane_config.h"
 
@@ -107,6 +108,9 @@ void CrossSearch::start()
     m_running.store(true, std::memory_order_release);
     m_done.store(false, std::memory_order_release);
     m_worker.start([this](const std::atomic<bool> &) {
+        // The whole search is one exchange: it opens the port many times.
+        ExchangeTurn turn;
+        (void)turn.take();
         m_result = SearchCross(m_link);
         m_running.store(false, std::memory_order_release);
         m_done.store(true, std::memory_order_release);

@@ -56,7 +56,8 @@ AnimationFileKind imageFileKind(const QString &name)
 QStringList speedChoices()
 {
     return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("OFF")};
+            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+            QCoreApplication::translate("PlayProject", "OFF")};
 }
 
 QStringList frameStyleChoices()

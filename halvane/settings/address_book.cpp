@@ -56,6 +56,17 @@ common::Status storeAddressBook(const QString &iniPath, const AddressBook &book)
     return writeBootInt(iniPath, kKeyCrossNo, current);
 }
 
+common::Status storeAddress(const QString &iniPath, int row, const QString &text)
+{
+    if (row < 0 || row >= AddressBook::kRows)
+        return common::Status::failure(QStringLiteral("There is no stored address No %1.").arg(row + 1));
+    const QString stored = text.left(AddressBook::kMaxLength).toUpper();
+    for (const QString &section : {storedAddressSection(row + 1), QString::fromLatin1(kSectionBoot)})
+        if (const common::Status s = storeParts(iniPath, section, stored); !s)
+            return s;
+    return writeBootInt(iniPath, kKeyCrossNo, row);
+}
+
 bool isCompleteAddress(const QString &text)
 {
     if (text.size() != AddressBook::kMaxLength)

@@ -28,6 +28,11 @@ AddressBook readAddressBook(const QString &iniPath);
 // marked) and its position as CROSSNO.
 common::Status storeAddressBook(const QString &iniPath, const AddressBook &book);
 
+// Stores `text` as row `row` (0..3) and makes it the current cross: only
+// that row's section, the current address of BOOT and CROSSNO are written,
+// so another program storing another row meanwhile keeps its row.
+common::Status storeAddress(const QString &iniPath, int row, const QString &text);
+
 // Whether `text` is a complete address: exactly eight hexadecimal digits.
 bool isCompleteAddress(const QString &text);
 

@@ -23,7 +23,7 @@ AboutDlg::AboutDlg(const link::LinkContext &link, QWidget *parent) : CrossDialog
     icon->setPixmap(programIcon().pixmap(kIconSize, kIconSize));
     icon->setAccessibleName(tr("Program icon"));
     m_version = new QLabel(tr("Halvane_SingleColor  Version  ") + QLatin1String(kProgramVersion), this);
-    m_version->setAccessibleName(tr("Version"));
+    m_version->setAccessibleDescription(tr("Version"));
     m_mcu = new QLineEdit(this);
     m_mcu->setReadOnly(true);
     m_mcu->setAccessibleName(tr("MCU Version"));

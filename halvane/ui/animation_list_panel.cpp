@@ -5,6 +5,7 @@
 #include "halvane/ui/ui_messages.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,7 +59,7 @@ AnimationListPanel::AnimationListPanel(project::PlayProject &project, const Dial
     connect(m_list, &CellList::editEnded, this, &AnimationListPanel::onEditEnded);
     connect(m_list, &CellList::comboSelection, this, &AnimationListPanel::onCombo);
     if (dialogs.preview)
-        connect(m_list, &CellList::cellDoubleClicked, this, [this, open = dialogs.preview](int row) {
+        connect(m_list, &CellList::rowActivated, this, [this, open = dialogs.preview](int row) {
             const QString name = m_list->itemText(row, NameColumn);
             const bool crs = name.right(3).toLower() == QLatin1String("crs");
             open(this, crs ? preview::PreviewKind::Animation : preview::PreviewKind::Picture, name);
@@ -76,15 +77,17 @@ void AnimationListPanel::load()
 void AnimationListPanel::addRow(const project::AnimationEntry &entry)
 {
     const int row = m_list->insertItem(m_list->rowCount(), QString());
+    const QString prefix = entry.fileName + QLatin1Char(' ');
     m_list->setCheckbox(row, SelectColumn, entry.inPlayList != 0);
+    m_list->setCellName(row, SelectColumn, prefix + tr("Select"));
     m_list->setItemText(row, NameColumn, entry.fileName);
     m_list->setEdit(row, LoopColumn);
     m_list->setItemText(row, LoopColumn, QString::number(entry.loop));
-    const QString prefix = entry.fileName + QLatin1Char(' ');
+    m_list->setCellName(row, LoopColumn, prefix + tr("Loop"));
     m_list->setComboBox(row, SpeedColumn, project::speedChoices(), entry.speed - 1, prefix + tr("Speed"));
     m_list->setComboBox(row, FrameColumn, project::frameStyleChoices(), entry.frameStyle - 1,
                         prefix + tr("Frame"));
-    for (int column : {SelectColumn, LoopColumn})
+    for (int column : {SelectColumn, LoopColumn, SpeedColumn, FrameColumn})
         m_list->setItemAlignment(row, column, Qt::AlignCenter);
 }
 
@@ -113,7 +116,8 @@ void AnimationListPanel::onAdd()
 {
     const QString path = chooseFile(
         {this, false, m_project.library().folder(),
-         tr("animation file(*.crs; *.bmp; *.jpg)") + QStringLiteral(" (*.crs *.bmp *.jpg *.CRS *.BMP *.JPG)")});
+         tr("animation file(*.crs; *.bmp; *.jpg)") + QStringLiteral(" (*.crs *.bmp *.jpg *.CRS *.BMP *.JPG)"),
+         QString()});
     if (!path.isEmpty())
         addFiles({path});
 }
@@ -149,14 +153,19 @@ void AnimationListPanel::selectForPlayList(const QString &name)
 
 void AnimationListPanel::onDelete()
 {
-    const int row = m_list->currentRow();
-    if (row < 0)
+    // The selected row; with none, nothing (the current cell alone is not a choice).
+    const QModelIndexList selected = m_list->selectionModel()->selectedRows();
+    if (selected.isEmpty())
         return;
+    const int row = selected.first().row();
     if (const common::Status status = m_project.deleteAnimation(m_list->itemText(row, NameColumn)); !status) {
         showMessage(this, status.message);
         return;
     }
     m_list->deleteItem(row);
+    // Nothing stays selected: a second Delete must not take the next entry.
+    m_list->setCurrentIndex(QModelIndex());
+    m_list->clearSelection();
     emit edited();
 }
 

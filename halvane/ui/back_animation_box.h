@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QLabel>
+#include <QPushButton>
 
 namespace halvane::ui {
 
-// The box that shows a message's back animation by file name. A left click
-// asks for a file (chosen()), a right click asks to set none (cleared()).
-// The owner decides what is stored and calls setFileName() with it.
-class BackAnimationBox : public QLabel {
+// The box that shows a message's back animation by file name: a button
+// named after its row ("Hour Back Animation") whose text is the file. A
+// click, Space or Enter asks for a file (chooseRequested()); a right click
+// or Delete asks to set none (cleared()). The owner decides what is stored
+// and calls setFileName() with it.
+class BackAnimationBox : public QPushButton {
     Q_OBJECT
 
 public:
@@ -21,6 +23,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // The file dialog of a Back Animation box: an animation of the animations

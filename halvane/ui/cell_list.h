@@ -3,8 +3,6 @@
 #include <QStringList>
 #include <QTableWidget>
 
-class QComboBox;
-
 namespace halvane::ui {
 
 // A report list whose cells the user edits in place: check box cells,
@@ -14,8 +12,11 @@ namespace halvane::ui {
 //
 // Every setter works silently: setting a check box from inside its own
 // notification (a list that refuses the tick) changes what is shown and
-// sends nothing further. A drop-down cell shows its choice at once, before
-// it is opened. Used by the animation list and the fonts dialog.
+// sends nothing further. A drop-down cell holds its choice as its text, so
+// it shows it before it is opened and the accessibility bus reads it; a
+// click, a double-click or F2 opens the drop-down that edits it. A
+// double-click on a cell the user cannot edit activates its row. Used by
+// the animation list and the fonts dialog.
 class CellList : public QTableWidget {
     Q_OBJECT
 
@@ -35,13 +36,20 @@ public:
     // Makes the cell an editable text cell.
     void setEdit(int row, int column);
     // Makes the cell a drop-down list of `choices` showing `initial`;
-    // `accessibleName` names the drop-down for screen readers.
+    // `accessibleName` names the cell and its drop-down for screen readers.
     void setComboBox(int row, int column, const QStringList &choices, int initial,
                      const QString &accessibleName = QString());
+    // Names a cell for screen readers ("a.bmp Select"); a cell without a
+    // name is read by its text.
+    void setCellName(int row, int column, const QString &name);
     void setComboChoice(int row, int column, int position);
     int comboChoice(int row, int column) const; // -1 for a cell without a drop-down
     void deleteItem(int row);
     void deleteAllItems();
+    // Ends the edit of a cell in progress as leaving the cell would: the
+    // owner hears of it before this returns. False when the owner refused
+    // the text (it put another one back).
+    bool endEdit();
     // Lets the user drag a row by its `column` cell: the drag carries that
     // cell's text under `mimeType`, for a list elsewhere to take.
     void setRowDrag(int column, const QString &mimeType);
@@ -54,13 +62,13 @@ signals:
     void checkboxClicked(int row, int column);
     void editEnded(int row, int column);
     void comboSelection(int row, int column);
+    // A double-click on a cell that is neither a check box nor editable.
+    void rowActivated(int row);
 
 private:
-    enum CellKind { Plain = 0, Check = 1, Edit = 2 };
     QTableWidgetItem *cell(int row, int column);
-    QComboBox *combo(int row, int column) const;
+    void describeByText(QTableWidgetItem *item);
     void onItemChanged(QTableWidgetItem *item);
-    void onComboChanged(QComboBox *box);
 
     int m_silent = 0; // > 0 while the list itself changes cells
     int m_dragColumn = -1;

@@ -2,6 +2,9 @@
 
 #include "common/font/cell_font.h"
 #include "halvane/link/settings_codec.h"
+#include "halvane/ui/announce.h"
+#include "halvane/ui/drop_down_names.h"
+#include "halvane/ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <memory>
 
 namespace halvane::ui {
 
@@ -36,13 +41,35 @@ void makeRed(QLabel *label)
 CrossDialog::CrossDialog(const link::LinkContext &link, QWidget *parent)
     : QDialog(parent), m_link(link), m_runner(link)
 {
+    installWheelGuard();
+    installDropDownNames();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_status = new QLabel(this);
-    m_status->setAccessibleName(tr("Status"));
+    m_status->setAccessibleDescription(tr("Status"));
     m_status->setWordWrap(true);
     m_status->hide(); // shown while it has something to say
     m_openTimer.setSingleShot(true);
     connect(&m_runner, &link::CrossRunner::finished, this, &CrossDialog::delivered);
+    showWaitWhileQueued(m_runner);
+}
+
+void showWaitWhileQueued(link::CrossRunner &runner)
+{
+    // The runner's own flag: a runner destroyed while waiting gives the cursor back.
+    auto shown = std::make_shared<bool>(false);
+    QObject::connect(&runner, &link::CrossRunner::waitingForTurn, &runner, [shown](bool waiting) {
+        if (waiting == *shown)
+            return;
+        *shown = waiting;
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+    QObject::connect(&runner, &QObject::destroyed, [shown] {
+        if (*shown)
+            QApplication::restoreOverrideCursor();
+    });
 }
 
 // The runner member cancels and waits for its worker when it goes, before
@@ -75,7 +102,7 @@ void CrossDialog::runAfterOpening(int delayMs, link::CrossRunner::Operation oper
 
 void CrossDialog::setStatus(const QString &text)
 {
-    m_status->setText(text);
+    setAnnouncedText(m_status, text);
     m_status->setVisible(!text.isEmpty());
 }
 

@@ -63,6 +63,10 @@ private:
     QLabel *m_status = nullptr;
 };
 
+// Shows the wait cursor while `runner`'s operation waits for another
+// exchange of this program to end (the cross dialogs, Sync Time).
+void showWaitWhileQueued(link::CrossRunner &runner);
+
 // The lists the device dialogs share.
 QStringList hourList();                // "00" .. "23"
 QStringList minuteList();              // "00" .. "59"

@@ -1,6 +1,7 @@
 #include "halvane/ui/data_message_rows.h"
 
 #include "halvane/ui/back_animation_box.h"
+#include "halvane/ui/edit_field.h"
 #include "halvane/ui/ui_messages.h"
 
 #include <QCheckBox>
@@ -8,7 +9,6 @@
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -57,7 +57,8 @@ void DataMessageRows::buildRow(int item, int gridRow, const DialogHooks &dialogs
     row.select = new QCheckBox;
     row.select->setAccessibleName(caption + QLatin1Char(' ') + tr("Select"));
     grid->addWidget(row.select, gridRow, SelectColumn, Qt::AlignCenter);
-    row.time = new QLineEdit;
+    row.time = new EditField([this, item](const QString &text) { return commitTime(item, text); },
+                             [this, item] { return QString::number(m_project.item(item).time); });
     row.time->setValidator(new QIntValidator(row.time));
     row.time->setAccessibleName(caption + QLatin1Char(' ') + tr("Time(s)"));
     row.time->setMaximumWidth(row.time->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8);
@@ -74,8 +75,6 @@ void DataMessageRows::buildRow(int item, int gridRow, const DialogHooks &dialogs
     grid->addWidget(row.preview, gridRow, PreviewColumn);
 
     connect(row.select, &QCheckBox::toggled, this, [this, item](bool on) { onSelect(item, on); });
-    connect(row.time, &QLineEdit::textEdited, this, [this, item] { onTimeEdited(item); });
-    connect(row.time, &QLineEdit::editingFinished, this, [this, item] { onTimeFinished(item); });
     connect(row.frame, &QComboBox::activated, this, [this, item, keyword](int position) {
         if (const common::Status status = m_project.setItemFrameChoice(item, position); !status)
             showMessage(this, status.message);
@@ -102,7 +101,7 @@ void DataMessageRows::load()
         Row &row = m_rows.at(std::size_t(item));
         const QSignalBlocker blockSelect(row.select);
         row.select->setChecked(settings.selected != 0);
-        row.time->setText(QString::number(settings.time));
+        row.time->showValue();
         row.frame->setCurrentIndex(settings.frameStyle - 1);
         row.back->setFileName(settings.backAnimation);
     }
@@ -129,30 +128,21 @@ void DataMessageRows::onSelect(int item, bool checked)
     emit playListChanged();
 }
 
-void DataMessageRows::onTimeEdited(int item)
+common::Status DataMessageRows::commitTime(int item, const QString &text)
 {
     bool ok = false;
-    const int seconds = m_rows.at(std::size_t(item)).time->text().toInt(&ok);
+    const int seconds = text.toInt(&ok);
     if (!ok)
-        return;
-    // Out of range for Hour: not stored; the prompt comes when editing ends.
-    if (m_project.setItemTime(item, seconds)) {
+        return common::Status::failure(QString()); // emptied: the project's value comes back
+    if (seconds == m_project.item(item).time)
+        return common::Status::success();
+    // Hour takes 1 to 1000: anything else is refused with the range prompt.
+    const common::Status status = m_project.setItemTime(item, seconds);
+    if (status) {
         emit edited();
         emit lookChanged(QLatin1String(project::kItemKeywords.at(std::size_t(item))));
     }
-}
-
-void DataMessageRows::onTimeFinished(int item)
-{
-    QLineEdit *field = m_rows.at(std::size_t(item)).time;
-    const int stored = m_project.item(item).time;
-    bool ok = false;
-    const int typed = field->text().toInt(&ok);
-    if (ok && typed == stored)
-        return;
-    field->setText(QString::number(stored)); // first: the box takes the focus away
-    if (item == 0 && ok)
-        showMessage(this, QCoreApplication::translate("PlayProject", project::kHourTimeRangeMessage));
+    return status;
 }
 
 void DataMessageRows::setBack(int item, const QString &fileName)

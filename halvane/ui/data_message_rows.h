@@ -9,12 +9,12 @@
 
 class QCheckBox;
 class QComboBox;
-class QLineEdit;
 class QPushButton;
 
 namespace halvane::ui {
 
 class BackAnimationBox;
+class EditField;
 
 // The four data message rows (Hour, Date, Temperature, Humidity): Select,
 // Time(s), Frame, Back Animation and Preview. Each control edits its
@@ -37,15 +37,14 @@ signals:
 private:
     struct Row {
         QCheckBox *select = nullptr;
-        QLineEdit *time = nullptr;
+        EditField *time = nullptr;
         QComboBox *frame = nullptr;
         BackAnimationBox *back = nullptr;
         QPushButton *preview = nullptr;
     };
     void buildRow(int item, int gridRow, const DialogHooks &dialogs);
     void onSelect(int item, bool checked);
-    void onTimeEdited(int item);
-    void onTimeFinished(int item);
+    common::Status commitTime(int item, const QString &text);
     void setBack(int item, const QString &fileName);
 
     project::PlayProject &m_project;

@@ -49,6 +49,7 @@ DialogHooks::Open syncTime(std::shared_ptr<link::SystemLink> system)
 {
     return [system](QWidget *parent) {
         auto *runner = new link::CrossRunner(system->context(), parent);
+        showWaitWhileQueued(*runner);
         QObject::connect(runner, &link::CrossRunner::finished, parent,
                          [runner, parent](const link::CrossRunner::Result &result) {
                              if (!result.status.ok() && !result.status.message.isEmpty())

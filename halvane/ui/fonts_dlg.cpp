@@ -59,6 +59,7 @@ void FontsDlg::fill()
         m_list->setCheckbox(row, InstallColumn, encode::fontRowInstalled(m_iniPath, row));
         m_list->setItemAlignment(row, InstallColumn, Qt::AlignCenter);
         m_list->setItemText(row, NameColumn, files[row]);
+        m_list->setCellName(row, InstallColumn, files[row] + QLatin1Char(' ') + tr("Install"));
     }
 }
 

@@ -1,5 +1,6 @@
 // halvane: the cross programmer's window.
 #include "common/app_dir.h"
+#include "common/command_line.h"
 #include "common/folder_choice.h"
 #include "halvane/ui/halvane_app.h"
 #include "halvane/ui/main_window.h"
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -42,12 +44,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "halvane: %s\n", qPrintable(appDirError));
         return 2;
     }
-    QApplication app(argc, argv);
+    // --help and --version need no display.
+    const std::unique_ptr<QCoreApplication> app = common::cli::asksForText(argc, argv)
+                                                      ? std::make_unique<QCoreApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halvane"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The cross programmer (option --app-dir DIR: "
-                                                    "another application folder)."));
-    parser.addHelpOption();
+    parser.setApplicationDescription(QStringLiteral("The cross programmer."));
     const QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open this play project."),
                                   QStringLiteral("file.plst"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
@@ -61,7 +64,9 @@ int main(int argc, char **argv)
                                  QStringLiteral("A play project to open, as --open does (a file manager's "
                                                 "double-click)."),
                                  QStringLiteral("[file.plst]"));
-    parser.process(app);
+    if (const auto done = common::cli::parseCommon(parser, QStringLiteral("halvane"), app->arguments(),
+                                                   [&] { common::cli::out() << parser.helpText(); }, 2))
+        return *done;
     const QString project = parser.isSet(open) ? parser.value(open) : parser.positionalArguments().value(0);
     if (const common::Status prepared = common::prepareApplicationFolder(); !prepared)
         QMessageBox::warning(nullptr, QStringLiteral("Halvane"), prepared.message);

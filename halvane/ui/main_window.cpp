@@ -3,12 +3,15 @@
 #include "halvane/settings/halvane_config.h"
 #include "halvane/ui/animation_list_panel.h"
 #include "halvane/ui/data_message_rows.h"
+#include "halvane/ui/edit_field.h"
 #include "halvane/ui/icons.h"
 #include "halvane/ui/memory_meter.h"
 #include "halvane/ui/play_list_panel.h"
 #include "halvane/ui/text_message_rows.h"
 #include "halvane/ui/thumbnail_refresher.h"
 #include "halvane/ui/ui_messages.h"
+#include "halvane/ui/drop_down_names.h"
+#include "halvane/ui/wheel_guard.h"
 
 #include <QActionGroup>
 #include <QDialog>
@@ -41,6 +44,9 @@ QAction *dialogAction(QMenu *menu, const QString &text, const DialogHooks::Open 
 MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
     : QMainWindow(parent), m_setup(std::move(setup)), m_project(*m_setup.project)
 {
+    installWheelGuard();
+    installDropDownNames();
+    endEditsBeforeDialogs();
     setWindowIcon(programIcon());
     m_thumbnails = new ThumbnailRefresher(this);
     setCentralWidget(buildPanels());
@@ -56,6 +62,23 @@ MainWindow::MainWindow(MainWindowSetup setup, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::endEditsBeforeDialogs()
+{
+    // The send and the previews read the project: the edit in progress ends first.
+    DialogHooks &dialogs = m_setup.dialogs;
+    if (dialogs.preview)
+        dialogs.preview = [this, open = dialogs.preview](QWidget *parent, preview::PreviewKind kind,
+                                                          const QString &name) {
+            if (endEditInProgress(this))
+                open(parent, kind, name);
+        };
+    if (dialogs.send)
+        dialogs.send = [this, open = dialogs.send](QWidget *parent) {
+            if (endEditInProgress(this))
+                open(parent);
+        };
+}
 
 void MainWindow::buildMenus()
 {
@@ -177,7 +200,7 @@ void MainWindow::buildStatusBar()
     statusBar()->addPermanentWidget(m_meter);
     for (std::size_t pane = 0; pane < m_panes.size(); ++pane) {
         m_panes[pane] = new QLabel(first[pane]);
-        m_panes[pane]->setAccessibleName(names[pane]);
+        m_panes[pane]->setAccessibleDescription(names[pane]);
         m_panes[pane]->setFrameShape(QFrame::StyledPanel);
         m_panes[pane]->setFrameShadow(QFrame::Sunken);
         statusBar()->addPermanentWidget(m_panes[pane]);

@@ -99,6 +99,7 @@ private:
                 *search = nullptr, *send = nullptr, *time = nullptr, *bright = nullptr,
                 *onOff = nullptr, *fonts = nullptr, *help = nullptr;
     };
+    void endEditsBeforeDialogs();
     void buildMenus();
     ToolActions buildFileMenu();
     void buildControlMenus(ToolActions &actions);
@@ -115,8 +116,9 @@ private:
     // Tells the user in the status bar which entries the project dropped
     // because their animation file has gone.
     void reportDropped();
-    // Stops the thumbnails (without blocking), asks the save question, and
-    // runs `command` unless the user cancelled or the save failed.
+    // Ends the edit in progress (a refused value stops here), stops the
+    // thumbnails (without blocking), asks the save question, and runs
+    // `command` unless the user cancelled or the save failed.
     void afterStopAndQuestion(std::function<void()> command);
     bool askToSave();
     // A Language menu entry: after the save question, LANGUAGE takes

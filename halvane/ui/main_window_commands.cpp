@@ -4,8 +4,10 @@
 #include "common/app_dir.h"
 #include "halvane/settings/halvane_config.h"
 #include "halvane/preview/thumbnail_loops.h"
+#include "halvane/ui/announce.h"
 #include "halvane/ui/animation_list_panel.h"
 #include "halvane/ui/data_message_rows.h"
+#include "halvane/ui/edit_field.h"
 #include "halvane/ui/play_list_panel.h"
 #include "halvane/ui/text_message_rows.h"
 #include "halvane/ui/thumbnail_refresher.h"
@@ -40,15 +42,24 @@ QString projectFilter()
     return QCoreApplication::translate("halvane::ui", "playlist file(*.plst)") + QStringLiteral(" (*.plst)");
 }
 
+// The small modeless window of the start-up search: an empty title bar, no
+// buttons, the message in a large font, the wait cursor over it.
 QDialog *searchingWindow(QWidget *parent)
 {
     auto *window = new QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    window->setWindowTitle(QCoreApplication::translate("halvane::ui", "Halvane"));
+    const QString message = QCoreApplication::translate("halvane::ui", "Searching Cross, Please Wait...");
+    window->setWindowTitle(QString());
+    window->setAccessibleName(message); // the title bar is empty; a screen reader says what it waits for
     window->setModal(false);
+    window->setCursor(Qt::WaitCursor);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(24, 18, 24, 18);
-    layout->addWidget(
-        new QLabel(QCoreApplication::translate("halvane::ui", "Searching Cross, Please Wait...")));
+    auto *label = new QLabel(message);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 1.8);
+    font.setBold(true);
+    label->setFont(font);
+    layout->addWidget(label);
     return window;
 }
 } // namespace
@@ -128,7 +139,7 @@ void MainWindow::showCrossStatus()
 {
     const std::array<QString, 3> texts = link::statusBarTexts(iniPath());
     for (std::size_t pane = 0; pane < texts.size(); ++pane)
-        m_panes[pane]->setText(texts[pane]);
+        setAnnouncedText(m_panes[pane], texts[pane]);
 }
 
 void MainWindow::crossSettingsChanged()
@@ -151,7 +162,7 @@ void MainWindow::refreshThumbnails()
 
 void MainWindow::afterStopAndQuestion(std::function<void()> command)
 {
-    if (m_commandRunning)
+    if (m_commandRunning || !endEditInProgress(this))
         return;
     m_commandRunning = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -183,6 +194,8 @@ bool MainWindow::askToSave()
 
 bool MainWindow::saveProject()
 {
+    if (!endEditInProgress(this))
+        return false;
     if (m_project.path().isEmpty())
         return saveProjectAs();
     if (const common::Status saved = m_project.save(); !saved) {
@@ -195,13 +208,13 @@ bool MainWindow::saveProject()
 
 bool MainWindow::saveProjectAs()
 {
+    if (!endEditInProgress(this))
+        return false;
     const QString folder = m_project.path().isEmpty() ? common::applicationFolder()
                                                       : QFileInfo(m_project.path()).absolutePath();
-    QString path = chooseFile({this, true, folder, projectFilter()});
+    const QString path = chooseFile({this, true, folder, projectFilter(), QStringLiteral("plst")});
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".plst");
     if (const common::Status saved = m_project.saveAs(path); !saved) {
         showMessage(this, saved.message, tr("Halvane"));
         return false;
@@ -226,7 +239,7 @@ void MainWindow::newProject()
 void MainWindow::openProject()
 {
     afterStopAndQuestion([this] {
-        const QString path = chooseFile({this, false, common::applicationFolder(), projectFilter()});
+        const QString path = chooseFile({this, false, common::applicationFolder(), projectFilter(), QString()});
         if (path.isEmpty()) {
             refreshThumbnails();
             return;

@@ -17,7 +17,7 @@ constexpr int kPollMs = 500;
 MemoryMeter::MemoryMeter(const project::PlayProject &project, QString iniPath, QWidget *parent)
     : QLabel(parent), m_project(project), m_iniPath(std::move(iniPath))
 {
-    setAccessibleName(tr("Cross memory"));
+    setAccessibleDescription(tr("Cross memory"));
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setText(tr("Memory: measuring..."));

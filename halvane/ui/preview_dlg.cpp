@@ -2,10 +2,13 @@
 
 #include "common/atomic_save.h"
 #include "common/clock.h"
+#include "common/save_path.h"
 #include "halvane/preview/dot_grid.h"
 #include "halvane/preview/preview_loops.h"
 #include "halvane/preview/preview_playback.h"
 #include "halvane/preview/preview_recorder.h"
+#include "halvane/ui/announce.h"
+#include "halvane/ui/ui_messages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -74,7 +77,7 @@ void CPreviewDlg::buildForm(QSize pictureArea)
     connect(m_saveGif, &QPushButton::clicked, this, &CPreviewDlg::chooseGifFile);
     m_saveStatus = new QLabel(this);
     m_saveStatus->setWordWrap(true);
-    m_saveStatus->setAccessibleName(tr("Save status"));
+    m_saveStatus->setAccessibleDescription(tr("Save status"));
     m_saveStatus->hide();
 
     auto *buttons = new QHBoxLayout;
@@ -130,7 +133,12 @@ void CPreviewDlg::chooseGifFile()
     chooser->setAcceptMode(QFileDialog::AcceptSave);
     chooser->setDefaultSuffix(QStringLiteral("gif"));
     chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &QFileDialog::fileSelected, this, &CPreviewDlg::saveGif);
+    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &chosen) {
+        const QString path = common::finalSavePath(chosen, QStringLiteral("gif"),
+                                                   [this](const QString &file) { return mayReplace(this, file); });
+        if (!path.isEmpty())
+            saveGif(path);
+    });
     chooser->open();
 }
 
@@ -141,7 +149,7 @@ void CPreviewDlg::saveGif(const QString &path)
     if (m_recorder && m_recorder->isRunning())
         return;
     m_saveGif->setEnabled(false);
-    m_saveStatus->setText(tr("Saving %1 ...").arg(path));
+    setAnnouncedText(m_saveStatus, tr("Saving %1 ...").arg(path));
     m_saveStatus->show();
     m_recorder.reset(QThread::create([this, path, context = m_context, kind = m_kind, file = m_fileName,
                                       dotSize = m_dotSize] {
@@ -161,7 +169,7 @@ void CPreviewDlg::saveGif(const QString &path)
 void CPreviewDlg::gifWritten(bool ok, const QString &message)
 {
     m_saveGif->setEnabled(true);
-    m_saveStatus->setText(message);
+    setAnnouncedText(m_saveStatus, message);
     emit gifSaved(ok, message);
 }
 

@@ -2,8 +2,10 @@
 
 #include "halvane/encode/file_record_encoder.h"
 #include "halvane/encode/send_job.h"
+#include "halvane/link/exchange_turn.h"
 #include "halvane/link/serial_port.h"
 #include "halvane/settings/halvane_config.h"
+#include "halvane/ui/announce.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,23 +80,25 @@ void CSendDlg::buildForm()
     font.setPixelSize(18);
     setFont(font);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Named for screen readers and the window list, where an empty title says nothing.
+    setWindowTitle(tr("Send"));
 
     m_status = new QLabel(this);
     m_status->setWordWrap(true);
     m_status->setMinimumWidth(kStatusWidth);
-    m_status->setAccessibleName(tr("Status"));
+    m_status->setAccessibleDescription(tr("Status"));
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 0);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     m_progress->setAccessibleName(tr("Progress"));
     m_blocks = new QLabel(this);
-    m_blocks->setAccessibleName(tr("Blocks sent"));
+    m_blocks->setAccessibleDescription(tr("Blocks sent"));
     m_timeLeft = new QLabel(this);
-    m_timeLeft->setAccessibleName(tr("Time left"));
+    m_timeLeft->setAccessibleDescription(tr("Time left"));
     m_warnings = new QLabel(this);
     m_warnings->setWordWrap(true);
-    m_warnings->setAccessibleName(tr("Warnings"));
+    m_warnings->setAccessibleDescription(tr("Warnings"));
     m_warnings->hide();
     m_close = new QPushButton(tr("Close"), this);
     m_close->setAutoDefault(false); // Enter never ends the dialog
@@ -130,6 +134,9 @@ void CSendDlg::start()
     m_clock.start();
     SendRelay *relay = m_relay.get();
     m_worker.reset(QThread::create([relay, project = m_project, library = m_library, folder = m_appFolder] {
+        // A read-back or the search still on the cross ends first.
+        link::ExchangeTurn turn;
+        (void)turn.take();
         link::SystemLink link(folder);
         encode::FileRecordEncoder encoder =
             encode::FileRecordEncoder::fromSettings(link.context().iniPath());
@@ -142,7 +149,7 @@ void CSendDlg::start()
 
 void CSendDlg::showStatus(const QString &text)
 {
-    m_status->setText(text);
+    setAnnouncedText(m_status, text);
     growToFit();
 }
 
@@ -165,7 +172,7 @@ void CSendDlg::showProgress(int position, int total)
         return;
     const qint64 left = m_estimate.blockStarted(position, total, m_clock.elapsed());
     // The block now going out is still under way: the ones before it are sent.
-    m_blocks->setText(tr("Blocks sent: %1 / %2").arg(position - 1).arg(total));
+    setAnnouncedText(m_blocks, tr("Blocks sent: %1 / %2").arg(position - 1).arg(total));
     m_timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(left)));
 }
 
@@ -183,7 +190,7 @@ void CSendDlg::ended(bool ok, const QString &status)
     if (m_progress->maximum() == 0) // still the busy bar: no block went out
         m_progress->setRange(0, 1);
     if (ok) {
-        m_blocks->setText(tr("Blocks sent: %1 / %1").arg(m_progress->maximum()));
+        setAnnouncedText(m_blocks, tr("Blocks sent: %1 / %1").arg(m_progress->maximum()));
         m_timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(0)));
     }
     m_close->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "halvane/ui/test_cross_dlg.h"
 
 #include "halvane/link/cross_test.h"
+#include "halvane/ui/announce.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ TestCrossDlg::TestCrossDlg(const link::LinkContext &link, int timeoutMs, QWidget
 {
     setWindowTitle(tr("Get Cross Test State"));
     m_result = new QLabel(this);
-    m_result->setAccessibleName(tr("Test result"));
+    m_result->setAccessibleDescription(tr("Test result"));
     m_result->setMinimumWidth(kResultWidth);
     QFont font = m_result->font();
     font.setBold(true);
@@ -42,7 +43,8 @@ TestCrossDlg::TestCrossDlg(const link::LinkContext &link, int timeoutMs, QWidget
         const bool tested = result.status.ok() || result.status.code == Code::Failed
                             || result.status.code == Code::NoReply;
         if (tested)
-            m_result->setText(result.status.ok() ? result.status.message : link::linkText(link::kTextTestError));
+            setAnnouncedText(m_result, result.status.ok() ? result.status.message
+                                                           : link::linkText(link::kTextTestError));
         else
             setStatus(result.status.message);
     });

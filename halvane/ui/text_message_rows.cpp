@@ -1,6 +1,7 @@
 #include "halvane/ui/text_message_rows.h"
 
 #include "halvane/ui/back_animation_box.h"
+#include "halvane/ui/edit_field.h"
 #include "halvane/ui/icons.h"
 #include "halvane/ui/ui_messages.h"
 
@@ -15,6 +16,8 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace halvane::ui {
 
@@ -83,18 +86,23 @@ QLayout *TextMessageRows::buildControls(int text, Row &row, const DialogHooks &d
     row.italic = toggleButton(QStringLiteral("italic"), prefix + tr("Italic"));
     line->addWidget(row.bold);
     line->addWidget(row.italic);
-    line->addWidget(caption(tr("Fonts")));
+    QLabel *fontsCaption = caption(tr("Fonts"));
+    line->addWidget(fontsCaption);
     row.font = new QComboBox;
+    fontsCaption->setBuddy(row.font); // the bus reads the list as "labelled by" its caption
     row.font->setAccessibleName(prefix + tr("Fonts"));
     row.font->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     line->addWidget(row.font);
-    line->addWidget(caption(tr("Size")));
+    QLabel *sizeCaption = caption(tr("Size"));
+    line->addWidget(sizeCaption);
     row.size = new QComboBox;
+    sizeCaption->setBuddy(row.size);
     row.size->addItems(project::textSizeChoices());
     row.size->setAccessibleName(prefix + tr("Size"));
     line->addWidget(row.size);
     line->addWidget(caption(tr("Offset")));
-    row.offset = new QLineEdit;
+    row.offset = new EditField([this, text](const QString &value) { return commitOffset(text, value); },
+                               [this, text] { return QString::number(m_project.text(text).offset); });
     row.offset->setValidator(new QIntValidator(row.offset));
     row.offset->setAccessibleName(prefix + tr("Offset"));
     row.offset->setMaximumWidth(row.offset->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 6);
@@ -109,6 +117,7 @@ QLayout *TextMessageRows::buildControls(int text, Row &row, const DialogHooks &d
     row.speed->setMinimumWidth(70);
     line->addWidget(row.speed, 1);
     line->addWidget(caption(QStringLiteral("-")));
+    line->addWidget(caption(tr("Back Animation")));
     row.back = new BackAnimationBox(prefix + tr("Back Animation"));
     line->addWidget(row.back, 2);
     row.select = new QCheckBox(tr("Select"));
@@ -125,7 +134,7 @@ void TextMessageRows::connectRow(int text, const DialogHooks &dialogs)
 {
     Row &row = m_rows.at(std::size_t(text));
     connect(row.field, &QLineEdit::textEdited, this,
-            [this, text](const QString &value) { apply(text, m_project.setText(text, value)); });
+            [this, text](const QString &value) { onTextEdited(text, value); });
     connect(row.bold, &QToolButton::toggled, this, [this, text](bool on) {
         apply(text, m_project.setTextBold(text, on));
         showFieldStyle(text);
@@ -138,11 +147,6 @@ void TextMessageRows::connectRow(int text, const DialogHooks &dialogs)
             [this, text](int position) { apply(text, m_project.setTextFont(text, position)); });
     connect(row.size, &QComboBox::activated, this,
             [this, text](int position) { apply(text, m_project.setTextSizeChoice(text, position)); });
-    connect(row.offset, &QLineEdit::textEdited, this, [this, text](const QString &value) {
-        bool ok = false;
-        if (const int offset = value.toInt(&ok); ok)
-            apply(text, m_project.setTextOffset(text, offset));
-    });
     connect(row.speed, &QSlider::valueChanged, this,
             [this, text](int speed) { apply(text, m_project.setTextSpeed(text, speed)); });
     connect(row.select, &QCheckBox::toggled, this, [this, text](bool on) { onSelect(text, on); });
@@ -173,6 +177,37 @@ void TextMessageRows::apply(int text, const common::Status &status)
     }
     emit edited();
     emit lookChanged(keywordOf(text));
+}
+
+common::Status TextMessageRows::commitOffset(int text, const QString &value)
+{
+    bool ok = false;
+    const int offset = value.toInt(&ok);
+    if (!ok)
+        return common::Status::failure(QString()); // emptied or a lone "-": the project's value comes back
+    if (offset == m_project.text(text).offset)
+        return common::Status::success();
+    const common::Status status = m_project.setTextOffset(text, offset);
+    if (status) {
+        emit edited();
+        emit lookChanged(keywordOf(text));
+    }
+    return status;
+}
+
+void TextMessageRows::onTextEdited(int text, const QString &value)
+{
+    const common::Status status = m_project.setText(text, value);
+    if (!status) {
+        // The field shows what the project keeps, the caret where it was
+        // before the refused keystroke or paste.
+        QLineEdit *field = m_rows.at(std::size_t(text)).field;
+        const QString kept = m_project.text(text).text;
+        const int caret = field->cursorPosition() - int(value.size() - kept.size());
+        field->setText(kept);
+        field->setCursorPosition(std::clamp(caret, 0, int(kept.size())));
+    }
+    apply(text, status);
 }
 
 void TextMessageRows::onSelect(int text, bool checked)
@@ -212,7 +247,7 @@ void TextMessageRows::load(const QStringList &fontNames)
         const QSignalBlocker b1(row.select), b2(row.bold), b3(row.italic), b4(row.speed), b5(row.font);
         row.select->setChecked(settings.selected != 0);
         row.field->setText(settings.text);
-        row.offset->setText(QString::number(settings.offset));
+        row.offset->showValue();
         row.font->clear();
         row.font->addItems(fontNames);
         row.font->setCurrentIndex(settings.font);

@@ -17,6 +17,7 @@ class QToolButton;
 namespace halvane::ui {
 
 class BackAnimationBox;
+class EditField;
 
 // The three text message rows (Text1..Text3): above each one-line text
 // field the Bold and Italic toggles, Fonts, Size, Offset, the Speed slider
@@ -42,7 +43,7 @@ private:
         QToolButton *italic = nullptr;
         QComboBox *font = nullptr;
         QComboBox *size = nullptr;
-        QLineEdit *offset = nullptr;
+        EditField *offset = nullptr;
         QSlider *speed = nullptr;
         BackAnimationBox *back = nullptr;
         QCheckBox *select = nullptr;
@@ -53,6 +54,8 @@ private:
     QLayout *buildControls(int text, Row &row, const DialogHooks &dialogs);
     void connectRow(int text, const DialogHooks &dialogs);
     void apply(int text, const common::Status &status);
+    common::Status commitOffset(int text, const QString &value);
+    void onTextEdited(int text, const QString &value);
     void onSelect(int text, bool checked);
     void showFieldStyle(int text);
 

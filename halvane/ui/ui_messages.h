@@ -33,15 +33,22 @@ struct FileRequest {
     bool save = false;  // a Save As dialog (asks before replacing a file)
     QString folder;     // where the dialog starts
     QString filter;     // Qt's form: "Caption (*.a *.b)"
+    QString suffix;     // a save's default extension, without the dot
 };
 using FileRequestHandler = std::function<QString(const FileRequest &)>;
 
+// A save's answer is the final path (common::finalSavePath()): the default
+// extension added, and replacing a file that only that name reaches asked.
 QString chooseFile(const FileRequest &request);
+// The question before a save replaces `path`, for save dialogs of our own.
+bool mayReplace(QWidget *parent, const QString &path);
 
 // A question with Yes, No and Cancel; the answer as QMessageBox's button
 // value (QMessageBox::Yes, No or Cancel).
 using QuestionHandler = std::function<int(const MessageRequest &)>;
 int askYesNoCancel(QWidget *parent, const QString &text, const QString &caption);
+// The same with Yes and No only; true for Yes.
+bool askYesNo(QWidget *parent, const QString &text, const QString &caption);
 void setQuestionHandler(QuestionHandler handler);
 void setFileRequestHandler(FileRequestHandler handler);
 

@@ -27,3 +27,14 @@ T *byName(const QWidget *root, const QString &name)
             return widget;
     return nullptr;
 }
+
+// A label that shows information is read by what it shows; what it is for
+// ("Status", "Blocks sent") is its accessible description.
+template <class T = QWidget>
+T *byDescription(const QWidget *root, const QString &description)
+{
+    for (T *widget : root->findChildren<T *>())
+        if (widget->accessibleDescription() == description)
+            return widget;
+    return nullptr;
+}

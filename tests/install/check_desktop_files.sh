@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The desktop integration files as the desktop's own tools read them: the
-# entries, the AppStream metainfo (no errors) and the file types, compiled by
-# update-mime-database into a folder of the test's own.
-#   check_desktop_files.sh SOURCE_DIR
+# entries, the AppStream metainfo as the build writes it (no errors, warnings
+# or pedantic notes but the one below; screenshots that the repository has)
+# and the file types, compiled by update-mime-database into a folder of the
+# test's own.
+#   check_desktop_files.sh SOURCE_DIR BUILD_DESKTOP_DIR
 set -euo pipefail
 desktop="$1/resources/desktop"
+metainfo=("$2"/*.metainfo.xml)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -19,7 +22,15 @@ for entry in "$desktop"/*.desktop; do
   grep -q "^MimeType=" "$entry" || { echo "$entry has no MimeType"; exit 1; }
 done
 
-appstreamcli validate --no-net --no-color "$desktop"/*.metainfo.xml
+[ -e "${metainfo[0]}" ] || { echo "no metainfo in $2"; exit 1; }
+# Reverse-DNS ids with capitals (org.halvane.Halvane) are the desktop files'
+# names too; the pedantic note on them is the only one accepted.
+out=$(appstreamcli validate --pedantic --no-net --no-color "${metainfo[@]}" 2>&1) || { echo "$out"; exit 1; }
+if grep -E "^[EWIP]:" <<<"$out" | grep -qv "cid-contains-uppercase-letter"; then echo "$out"; exit 1; fi
+# Each screenshot is one of the repository's docs/screenshots/, by name.
+for image in $(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "${metainfo[@]}"); do
+  [ -f "$1/docs/screenshots/${image##*/}" ] || { echo "screenshot $image: no docs/screenshots/${image##*/}"; exit 1; }
+done
 
 mkdir -p "$scratch/mime/packages"
 cp "$desktop/halvane-mime.xml" "$scratch/mime/packages/halvane.xml"

@@ -67,6 +67,43 @@ kill "$sim"; wait "$sim" 2>/dev/null || true; sim=""
 [ -s "$home/diamond.crs" ] || fail "dravelle-cli template wrote nothing"
 [ -f "$user/Dravelle/Dravelle.ini" ] || fail "Dravelle's settings were not seeded"
 
+# The terminal's manners: each program answers --version with the build's
+# version and has a manual page with its commands, exit status, files and an
+# example; the command-line programs' bash completion offers every command
+# `help` lists and, after a command, every option its --help names.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in $build/CMakeCache.txt"
+for program in halvane halvane-cli dravelle dravelle-cli cross-sim; do
+  said=$("$prefix/bin/$program" --version) || fail "$program --version failed"
+  [ "$said" = "$program $version" ] || fail "$program --version printed: $said"
+  page="$prefix/share/man/man1/$program.1.gz"
+  [ -s "$page" ] || fail "no manual page $page"
+  text=$(gzip -dc "$page")
+  for section in NAME SYNOPSIS DESCRIPTION '"EXIT STATUS"' FILES EXAMPLES; do
+    grep -qx "\.SH $section" <<<"$text" || fail "$program's manual page has no section $section"
+  done
+done
+offered() { # offered SCRIPT WORD...: what the completion offers for the last word
+  bash -c 'script=$1; shift; source "$script"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+           complete -p "$1" >/dev/null && "_${1//-/_}" && printf "%s\n" "${COMPREPLY[@]}"' _ "$@"
+}
+for program in halvane-cli dravelle-cli; do
+  script="$prefix/share/bash-completion/completions/$program"
+  [ -s "$script" ] || fail "no bash completion $script"
+  commands=$("$prefix/bin/$program" help | sed -n '/^Commands:/,/^$/p' | awk '/^  [a-z]/ { print $1 }')
+  [ -n "$commands" ] || fail "$program help lists no commands"
+  first=$(offered "$script" "$program" "") || fail "$program's completion does not run"
+  for command in $commands; do
+    grep -qx -- "$command" <<<"$first" || fail "$program's completion does not offer $command"
+    [ "$command" = help ] && continue
+    options=$("$prefix/bin/$program" "$command" --help | sed -n 's/^Options: //p' | tr -d ,)
+    after=$(offered "$script" "$program" "$command" -)
+    for option in $options; do
+      grep -qx -- "$option" <<<"$after" || fail "$program's completion does not offer $command $option"
+    done
+  done
+done
+
 # Nothing of the installation was written to.
 changed=$(find "$prefix" -newer "$scratch/installed")
 [ -z "$changed" ] || fail "written under the prefix: $changed"

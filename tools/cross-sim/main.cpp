@@ -87,8 +87,8 @@ QString parse(QCommandLineParser &p, Options &o)
     if (!ok || (resolution != 48 && resolution != 64 && resolution != 0))
         return QStringLiteral("--resolution wants 48, 64 or 0");
     o.config.version = cross_sim::versionForResolution(resolution);
-    if (p.isSet(QStringLiteral("version")))
-        o.config.version = p.value(QStringLiteral("version")).toLatin1().leftJustified(8, ' ', true);
+    if (p.isSet(QStringLiteral("cross-version")))
+        o.config.version = p.value(QStringLiteral("cross-version")).toLatin1().leftJustified(8, ' ', true);
     auto number = [&](const char *name, int &field, int min) {
         bool good = false;
         field = p.value(QString::fromLatin1(name)).toInt(&good);
@@ -125,7 +125,7 @@ void addOptions(QCommandLineParser &p)
         {QStringLiteral("port"), QStringLiteral("Also map COM<N> to the link in section PORTS of the Halvane.ini of the application folder (see --app-dir)."), QStringLiteral("N")},
         {QStringLiteral("address"), QStringLiteral("The cross's address (default: FFFFFFEF)."), QStringLiteral("HEX8"), QStringLiteral("FFFFFFEF")},
         {QStringLiteral("resolution"), QStringLiteral("48 or 64, reported in the version text; 0 names neither (default: 48)."), QStringLiteral("N"), QStringLiteral("48")},
-        {QStringLiteral("version"), QStringLiteral("The eight version characters (instead of --resolution)."), QStringLiteral("TEXT")},
+        {QStringLiteral("cross-version"), QStringLiteral("The eight version characters the cross reports (instead of --resolution)."), QStringLiteral("TEXT")},
         {QStringLiteral("baud"), QStringLiteral("The one rate the cross understands (default: 9600)."), QStringLiteral("RATE"), QStringLiteral("9600")},
         {QStringLiteral("silent"), QStringLiteral("Fault: answer nothing and keep nothing.")},
         {QStringLiteral("ignore-blocks"), QStringLiteral("Fault: drop the first N data blocks unanswered."), QStringLiteral("N"), QStringLiteral("0")},

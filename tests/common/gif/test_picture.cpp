@@ -149,6 +149,47 @@ TEST(PictureCompose, FramesComposeAlikeInAnyOrder)
     EXPECT_EQ(row(copy.composeFrame(2)), inOrder[2]);
 }
 
+// A load on a worker reports the frames found so far (at two, then each
+// time their number has doubled); a picture playing them goes on into the
+// whole file where it is, composing as the whole file does. A cancelled load
+// gives nothing, without an error.
+TEST(PictureLoad, FramesFoundSoFarPlayOnIntoTheWholeFile)
+{
+    const QByteArray data = build(3, 1, pureColours(),
+                                  {solid(QRect(0, 0, 3, 1), 1), solid(QRect(0, 0, 2, 1), 2, 3),
+                                   solid(QRect(1, 0, 2, 1), 4, 2), solid(QRect(2, 0, 1, 1), 7),
+                                   solid(QRect(0, 0, 1, 1), 3, 3)});
+    std::vector<Picture> reports;
+    Picture::LoadWatch watch;
+    watch.framesFound = [&reports](const Picture &soFar) { reports.push_back(soFar); };
+    const Picture whole = Picture::fromData(data, watch);
+    ASSERT_EQ(whole.frameCount(), 5);
+    ASSERT_EQ(reports.size(), std::size_t(2));
+    EXPECT_EQ(reports[0].frameCount(), 2);
+    EXPECT_EQ(reports[1].frameCount(), 4);
+
+    Picture playing = reports[0];
+    EXPECT_EQ(row(playing.composeFrame(0)), row(whole.composeFrame(0)));
+    EXPECT_EQ(row(playing.composeFrame(1)), row(whole.composeFrame(1)));
+    playing.takeMoreFrames(reports[1]);
+    playing.takeMoreFrames(whole);
+    ASSERT_EQ(playing.frameCount(), 5);
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(row(playing.composeFrame(i)), row(whole.composeFrame(i))) << i;
+
+    // Another file's frames are taken whole.
+    Picture other = Picture::fromData(build(3, 1, pureColours(), {solid(QRect(0, 0, 3, 1), 4), solid(QRect(0, 0, 3, 1), 2)}));
+    other.takeMoreFrames(whole);
+    EXPECT_EQ(other.frameCount(), 5);
+    EXPECT_EQ(row(other.composeFrame(4)), row(whole.composeFrame(4)));
+
+    std::atomic_bool cancel{true};
+    watch.cancel = &cancel;
+    const Picture cancelled = Picture::fromData(data, watch);
+    EXPECT_TRUE(cancelled.isNull());
+    EXPECT_TRUE(cancelled.errorString().isEmpty());
+}
+
 TEST(PictureRender, FramesAreStretchedOverTheWholeTarget)
 {
     const Picture picture = Picture::fromData(

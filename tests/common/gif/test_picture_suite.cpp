@@ -12,7 +12,7 @@ using common::gif::Picture;
 
 namespace {
 
-const QString kSuite = QStringLiteral(CROSS_FIXTURES_DIR "/gif-test-suite/gifs");
+const QString kSuite = QStringLiteral(CROSS_TEST_DATA_DIR "/gif-test-suite/gifs");
 
 // The expected frame as our canvas shows it: transparent pixels are black.
 QImage expectedFrame(const QString &path)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using dravelle::document::AnimationStore;
@@ -29,6 +30,21 @@ private:
     DravelleWindow m_window;
     AnimationStore *m_store = nullptr;
     MainFrame *m_frame = nullptr;
+    QString m_answer;  // what Save As answers
+
+    // Tab (bounded) until `target` has the keyboard focus.
+    void tabTo(QWidget *target)
+    {
+        QVERIFY(target);
+        for (int k = 0; k < 120 && QApplication::focusWidget() != target; ++k)
+            typeKey(Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == target, qPrintable(spokenName(target)));
+    }
+    void typeKeys(Qt::Key key, int times)
+    {
+        for (int k = 0; k < times; ++k)
+            typeKey(key);
+    }
 
     SquareWidget *square() { return m_window.square(); }
     QPoint cellPos(int x, int y) { return m_window.cellPos(x, y); }
@@ -54,7 +70,8 @@ private:
 private slots:
     void init()
     {
-        QVERIFY(m_window.open([](QWidget *) { return QString(); }));
+        m_answer.clear();
+        QVERIFY(m_window.open([this](QWidget *) { return m_answer; }));
         m_store = m_window.store.get();
         m_frame = m_window.frame.get();
     }
@@ -126,6 +143,86 @@ private slots:
         m_frame->view()->setBusyGuard({});
         m_window.penAt(20, 20);
         QCOMPARE(litDots(m_store->page(2)), std::set<int>{dot(20, 20)});
+    }
+
+    // The window without a mouse: pages added with the Add button, page 5
+    // of group 1 reached by Page Up and the strip's arrow keys, its delay
+    // typed, the line tool by its key and a line drawn by keys, the green
+    // colour from the colour bar, a dot in it, and the animation saved.
+    void keyboardOnlyWalk()
+    {
+        QTemporaryDir dir;
+        m_answer = dir.filePath(QStringLiteral("keys.crs"));
+        QVERIFY(m_window.activate());
+        tabTo(byName(m_frame, "Add"));
+        typeKeys(Qt::Key_Space, 5);
+        QCOMPARE(m_store->pageCount(), 6);
+        typeKeys(Qt::Key_PageUp, 2);
+        QCOMPARE(m_store->currentPage(), 4);
+        tabTo(byName(m_frame, "Page 4"));
+        typeKey(Qt::Key_Right);
+        QCOMPARE(m_store->currentPage(), 5);
+        QCOMPARE(QApplication::focusWidget(), byName(m_frame, "Page 5"));
+        QCOMPARE(QApplication::focusWidget()->accessibleDescription(), QStringLiteral("Page4, current"));
+        typeKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), byName(m_frame, "Delay 5"));
+        typeKey(Qt::Key_A, Qt::ControlModifier);
+        for (Qt::Key digit : {Qt::Key_3, Qt::Key_5, Qt::Key_0})
+            typeKey(digit);
+        typeKey(Qt::Key_Return);
+        QCOMPARE(m_store->delay(5), 350);
+
+        tabTo(square());
+        typeKey(Qt::Key_L);
+        QCOMPARE(square()->tools().tool(), dravelle::editor::Tool::Line);
+        typeKeys(Qt::Key_Left, 4);  // the cursor starts in the middle, at (24, 24)
+        typeKey(Qt::Key_Space);
+        typeKeys(Qt::Key_Right, 6);
+        QVERIFY(litDots(m_store->page(5)).empty());  // the line follows the cursor until the second Space
+        typeKey(Qt::Key_Space);
+        std::set<int> line;
+        for (int x = 20; x <= 26; ++x)
+            line.insert(dot(x, 24));
+        QCOMPARE(litDots(m_store->page(5)), line);
+
+        tabTo(byName(m_frame, "Green"));
+        typeKey(Qt::Key_Space);
+        QCOMPARE(square()->tools().drawingColour(), dravelle::document::kColourBitGreen);
+        tabTo(square());
+        typeKey(Qt::Key_P);
+        typeKey(Qt::Key_Down);
+        typeKey(Qt::Key_Space);
+        QCOMPARE(m_store->page(5).colourAt(dot(26, 25)), dravelle::document::kColourBitGreen);
+        typeKey(Qt::Key_Space, Qt::ShiftModifier);  // the right button's erasing
+        QCOMPARE(m_store->page(5).colourAt(dot(26, 25)), 0);
+        typeKey(Qt::Key_Space);
+
+        typeKey(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_store->documentPath(), m_answer);
+        QVERIFY(!m_store->isModified());
+        QVERIFY(QFileInfo(m_answer).size() > 0);
+    }
+
+    // An emptied delay box shows the page's delay again once its edit ends,
+    // by leaving it or by a command that reads the delays.
+    void emptiedDelayBoxShowsThePagesDelay()
+    {
+        QVERIFY(m_window.activate());
+        auto *box = byName<QLineEdit>(m_frame, "Delay 1");
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QString());
+        typeKey(Qt::Key_Tab);
+        QCOMPARE(box->text(), QStringLiteral("200"));
+        QCOMPARE(m_store->delay(1), 200);
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        typeKey(Qt::Key_S, Qt::ControlModifier);  // the box keeps the focus; Save ends its edit
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), QStringLiteral("200"));
     }
 
     void groupsFollowThePageCount()

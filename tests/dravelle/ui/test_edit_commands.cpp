@@ -10,12 +10,15 @@
 #include "dravelle/ui/dravelle_view.h"
 #include "dravelle/ui/main_frame.h"
 #include "dravelle/ui/square_widget.h"
+#include "dravelle/ui/wait_window.h"
 #include "tests/dravelle/lit_dots.h"
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -108,6 +111,105 @@ private slots:
         QTest::keyClick(m_frame, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(litDots(m_store->page(1)), (std::set<int>{dot(20, 5), dot(22, 5)}));
         QVERIFY(!redo->isEnabled());
+    }
+
+    // Clicking the square gives it the keyboard, so Ctrl+Z typed after two
+    // pen dots takes the second back, even when a delay box had the focus;
+    // a delay box whose edit has ended hands Ctrl+Z on to the animation.
+    void undoKeyActsWhereTheUserDraws()
+    {
+        QVERIFY(m_window.activate());
+        auto *box = byName<QLineEdit>(m_frame, "Delay 1");
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClicks(box, "5");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(m_store->delay(1), 2005);
+        typeKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_store->delay(1), 200);
+        QCOMPARE(box->text(), QStringLiteral("200"));
+
+        m_window.penAt(20, 20);
+        m_window.penAt(22, 20);
+        QCOMPARE(QApplication::focusWidget(), m_window.square());
+        typeKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(litDots(m_store->page(1)), std::set<int>{dot(20, 20)});
+        QCOMPARE(m_window.squareDifference(), QString());
+    }
+
+    // Every command of the menus, the dialogs and the page buttons, each run
+    // on a page with a fresh dot: afterwards the square shows the store's
+    // current page, cell by cell.
+    void everyCommandLeavesTheSquareShowingThePage()
+    {
+        m_answer = m_dir.filePath(QStringLiteral("every.crs"));
+        QImage picture(48, 48, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        const QString bmp = m_dir.filePath(QStringLiteral("yellow.bmp"));
+        QVERIFY(picture.save(bmp, "BMP"));
+        // Every dialog is answered as a user who goes ahead would.
+        ModalAnswerer answerer([&bmp](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                files->selectFile(bmp);
+                QMetaObject::invokeMethod(files, "accept");
+            } else if (auto *text = findNamed<QLineEdit>(modal, QStringLiteral("Horizontal"))) {
+                text->setText(QStringLiteral("Hi"));
+                clickNamed(modal, QStringLiteral("Ok"));
+            } else if (findNamed<QAbstractButton>(modal, QStringLiteral("GetAnimations"))) {
+                clickNamed(modal, QStringLiteral("GetAnimations"));
+                auto *ok = findNamed<QAbstractButton>(modal, QStringLiteral("OK"));
+                QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), 10000);
+                ok->click();
+            } else if (auto *ok = findNamed<QAbstractButton>(modal, QStringLiteral("OK"))) {
+                ok->click();
+            } else {
+                QMetaObject::invokeMethod(modal, "reject");
+            }
+        });
+        for (int k = 0; k < 9; ++k)
+            click("Add");  // two groups, so that every group button acts
+        run("Copy Pages");
+        std::vector<std::pair<QString, QAction *>> commands;
+        const QStringList skipped{"Exit", "Cross Resolution", "About Dravelle...", "Onion Skin", "Toolbar",
+                                  "Status Bar"};
+        for (QAction *top : m_frame->menuBar()->actions())
+            for (QAction *a : top->menu()->actions()) {
+                const QList<QAction *> inner = a->menu() ? a->menu()->actions() : QList<QAction *>{a};
+                for (QAction *b : inner)
+                    if (!b->isSeparator() && !skipped.contains(b->text().remove(QLatin1Char('&'))))
+                        commands.push_back({top->text() + QLatin1Char('/') + b->text(), b});
+            }
+        QVERIFY(commands.size() > 40);
+        for (const char *button : {"Add", "Insert", "Delete", "Clear", "Down", "Up", "Last", "First"})
+            commands.push_back({QString::fromLatin1(button), nullptr});
+        int k = 0;
+        for (const auto &[name, action] : commands) {
+            m_window.penAt(17 + k % 14, 20 + k % 7);
+            ++k;
+            if (action)
+                action->trigger();
+            else
+                click(name);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_frame->findChildren<dravelle::ui::WaitWindow *>().isEmpty()
+                                         || !m_frame->findChild<dravelle::ui::WaitWindow *>()->isVisible(),
+                                     20000);
+            QVERIFY2(m_window.squareDifference().isEmpty(),
+                     qPrintable(name + QStringLiteral(": ") + m_window.squareDifference()));
+        }
+    }
+
+    // Reverse Color on the current page, then a one-dot stroke: the stroke
+    // starts from the reversed page, so the reversal stays.
+    void reversalSurvivesTheNextStroke()
+    {
+        ModalAnswerer answerer([](QWidget *dialog) { clickNamed(dialog, QStringLiteral("OK")); });
+        run("Reverse Color");
+        QTRY_VERIFY_WITH_TIMEOUT(m_store->page(1).colourAt(dot(24, 24)) == dravelle::document::kColourWhite, 5000);
+        m_window.penAt(24, 24);
+        const DotPage &page = m_store->page(1);
+        QCOMPARE(page.colourAt(dot(24, 24)), dravelle::document::kColourBitRed);
+        QCOMPARE(page.colourAt(dot(25, 24)), dravelle::document::kColourWhite);
+        QCOMPARE(page.colourAt(dot(24, 2)), dravelle::document::kColourWhite);
     }
 
     void undoGoesBackToThePageAndGroupOfTheStep()
@@ -216,7 +318,7 @@ private slots:
         click("Page 1");
         shiftClick("Page 2");
         QCOMPARE(m_frame->view()->chosenPages(), (std::pair<int, int>{1, 2}));
-        QCOMPARE(byName(m_frame, "Page 2")->accessibleDescription(), QStringLiteral("chosen"));
+        QCOMPARE(byName(m_frame, "Page 2")->accessibleDescription(), QStringLiteral("Page1, chosen"));
         run("Copy Pages");
         click("Page 4");
         run("Paste Pages");
@@ -331,7 +433,23 @@ private slots:
         run("Undo");
         QTRY_COMPARE_WITH_TIMEOUT(refused->text, QStringLiteral("Please to stop preview first!"), 5000);
         QCOMPARE(m_store->delay(2), 2000);
+        // A template, New or Open would leave the preview playing what is
+        // gone: refused the same way, the preview playing on.
+        for (const char *replacing : {"Diamond", "New Animation", "Open Animation"}) {
+            refused = answerNextMessage(QMessageBox::Ok);
+            run(QString::fromLatin1(replacing));
+            QTRY_COMPARE_WITH_TIMEOUT(refused->text, QStringLiteral("Please to stop preview first!"), 5000);
+            QCOMPARE(m_store->pages(), before);
+            QVERIFY(m_frame->view()->isPreviewRunning());
+        }
         click("Stop");
+        m_store->setModified(false);
+        m_store->markOrigin();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->view()->isPreviewActive(), 5000);
+        run("Circumgyrate");
+        QCOMPARE(m_store->pageCount(), 24);
+        QCOMPARE(byName<QPushButton>(m_frame, "Preview")->text(), QStringLiteral("Preview"));
+        QCOMPARE(m_window.squareDifference(), QString());
     }
 };
 

@@ -86,7 +86,7 @@ private slots:
             store.newAnimation();
             ui::ImportDlg dialog(store, file);
             dialog.show();
-            QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("1"));
+            QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("1"), kWait);
             chooseRegion(dialog, "Horizontal");
             convert(dialog);
             QCOMPARE(store.pageCount(), 1);
@@ -105,7 +105,7 @@ private slots:
         store.newAnimation();
         ui::ImportDlg dialog(store, file);
         dialog.show();
-        QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("3"), kWait);
         convert(dialog);
         QCOMPARE(store.delays(), (std::vector<int>{100, 50, 100}));
         QVERIFY(allCrossDots(store.page(2), document::kColourBitGreen));
@@ -212,7 +212,9 @@ private slots:
         store.newAnimation();
         ui::ImportDlg dialog(store, file);
         dialog.show();
-        QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("10"));
+        // The container is read on the dialog's worker.
+        QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(),
+                                  QStringLiteral("10"), kWait);
         QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frame rate"))->text(), QLocale().toString(10.0, 'f', 2));
         QTRY_COMPARE_WITH_TIMEOUT(dialog.videoDots()->pageCount(), 10, kWait);
         auto *step = findNamed<QSpinBox>(&dialog, QStringLiteral("Every Nth frame"));
@@ -277,17 +279,14 @@ private slots:
     // pages reach the store.
     void closingDuringAConversionStopsAndWaits()
     {
-        std::vector<CrsPage> many;
-        for (int i = 0; i < 300; ++i)
-            many.push_back(uniformPage(64, i % 8, 100));
-        const QString file = writeCrs(QStringLiteral("many.crs"), 64, many);
+        const QString file = writeManyFrames(QStringLiteral("many.crs"));
         enum Way { CancelButton, EscapeKey, CloseWindow, Destroy };
         for (Way way : {CancelButton, EscapeKey, CloseWindow, Destroy}) {
             AnimationStore store(64);
             store.newAnimation();
             auto *dialog = new ui::ImportDlg(store, file);
             dialog->show();
-            QCOMPARE(findNamed<QLineEdit>(dialog, QStringLiteral("Frames"))->text(), QStringLiteral("300"));
+            QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(dialog, QStringLiteral("Frames"))->text(), QStringLiteral("300"), kWait);
             clickNamed(dialog, QStringLiteral("GetAnimations"));
             QVERIFY(!findNamed<QPushButton>(dialog, QStringLiteral("GetAnimations"))->isEnabled());
             QVERIFY(!findNamed<QPushButton>(dialog, QStringLiteral("OK"))->isEnabled());
@@ -310,6 +309,51 @@ private slots:
         }
     }
 
+    // The file is read on a worker: the dialog is there before the frames
+    // are counted, and GetAnimations pressed meanwhile waits for them.
+    void readingOnAWorker()
+    {
+        const QString file = writeManyFrames(QStringLiteral("read.crs"));
+        AnimationStore store(64);
+        store.newAnimation();
+        ui::ImportDlg dialog(store, file);
+        dialog.show();
+        QVERIFY(dialog.isReading());
+        QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("counting..."));
+        clickNamed(&dialog, QStringLiteral("GetAnimations"));
+        QVERIFY(!findNamed<QPushButton>(&dialog, QStringLiteral("GetAnimations"))->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(findNamed<QPushButton>(&dialog, QStringLiteral("OK"))->isEnabled(), kWait);
+        QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("300"));
+        QCOMPARE(store.pageCount(), 300);
+        QVERIFY(allCrossDots(store.page(300), 1 + 299 % 7));
+        QVERIFY(dialog.picture()->isPlaying());
+    }
+
+    // Cancel, or the dialog going, while the file is being read: the reading
+    // is stopped and waited for, and what it still reports goes nowhere.
+    void closingWhileReadingStopsIt()
+    {
+        const QString file = writeManyFrames(QStringLiteral("reading.crs"));
+        for (bool cancel : {true, false}) {
+            AnimationStore store(64);
+            store.newAnimation();
+            auto *dialog = new ui::ImportDlg(store, file);
+            dialog->show();
+            QVERIFY(dialog->isReading());
+            if (cancel) {
+                clickNamed(dialog, QStringLiteral("Cancel"));
+                QVERIFY(!dialog->isReading());
+                QVERIFY(!dialog->isVisible());
+                QCoreApplication::processEvents();
+                QVERIFY(!dialog->picture()->isPlaying());
+            }
+            delete dialog;
+            QCoreApplication::processEvents();
+            QCOMPARE(store.pageCount(), 1);
+            QCOMPARE(store.page(1), DotPage::crossMask(64));
+        }
+    }
+
     void unreadableFileSaysWhy()
     {
         const QString file = m_dir.filePath(QStringLiteral("broken.gif"));
@@ -321,10 +365,15 @@ private slots:
         store.newAnimation();
         ui::ImportDlg dialog(store, file);
         dialog.show();
-        auto *error = findNamed<QLabel>(&dialog, QStringLiteral("Error"));
+        QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("1"), kWait);
+        // The error line is read as what it says; what it is for is its description.
+        QLabel *error = nullptr;
+        for (QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->accessibleDescription() == QLatin1String("Error"))
+                error = label;
         QVERIFY(error && error->isVisible());
         QVERIFY(!error->text().isEmpty());
-        QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(), QStringLiteral("1"));
+        QVERIFY(error->accessibleName().isEmpty());
         QVERIFY(!dialog.picture()->isPlaying());
 
         ModalAnswerer answerer;
@@ -345,7 +394,7 @@ private slots:
         ui::ImportDlg dialog(store, file);
         dialog.show();
         ui::AnimatedPicture *picture = dialog.picture();
-        QVERIFY(picture->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(picture->isPlaying(), kWait);
         QCOMPARE(picture->square().pixel(24, 24), qRgb(255, 0, 0));
         QTRY_VERIFY_WITH_TIMEOUT(picture->currentFrame() > 0, kWait);
 
@@ -374,6 +423,16 @@ private slots:
     }
 
 private:
+    // 300 frames of 64 x 64, each lit in colour 1 + i % 7: long enough to
+    // be closed while it is read or converted.
+    QString writeManyFrames(const QString &name)
+    {
+        std::vector<CrsPage> many;
+        for (int i = 0; i < 300; ++i)
+            many.push_back(uniformPage(64, 1 + i % 7, 100));
+        return writeCrs(name, 64, many);
+    }
+
     QString writeCrs(const QString &name, int r, const std::vector<CrsPage> &pages)
     {
         const QString file = m_dir.filePath(name);

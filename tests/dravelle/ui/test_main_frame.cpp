@@ -5,10 +5,13 @@
 #include "dialog_test_support.h"
 #include "window_driver.h"
 
+#include "tests/common/a11y_audit.h"
+
 #include "dravelle/editor/picture_import.h"
 #include "dravelle/ui/dravelle_view.h"
 #include "dravelle/ui/main_frame.h"
 #include "dravelle/ui/square_widget.h"
+#include "dravelle/ui/wait_window.h"
 #include "tests/dravelle/lit_dots.h"
 
 #include <QDragEnterEvent>
@@ -263,6 +266,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_frame->isActiveWindow(), 2000);
         QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_store->pageCount(), 1);
+    }
+
+    // The window and every dialog it opens, as a screen reader and a
+    // keyboard user meet them (the About box is Qt's own message box).
+    void everyWindowPassesTheAccessibilityAudit()
+    {
+        QStringList offenders = a11yOffenders(m_frame);
+        QStringList audited;
+        {
+            ModalAnswerer answerer([&](QWidget *modal) {
+                audited << modal->windowTitle();
+                offenders << a11yOffenders(modal);
+                QMetaObject::invokeMethod(modal, "reject");
+            });
+            for (const char *command : {"Change All Delay", "Reverse Color", "Add Words", "Cross Resolution"}) {
+                const int before = answerer.answered();
+                menuCommand(QString::fromLatin1(command))->trigger();
+                QTRY_COMPARE_WITH_TIMEOUT(answerer.answered(), before + 1, 10'000);
+            }
+            QImage picture(48, 48, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QVERIFY(picture.save(file("audit.bmp"), "BMP"));
+            m_frame->openAnimation(file("audit.bmp"));
+            QCOMPARE(audited.size(), 5);
+        }
+        std::atomic_bool busy{true};
+        dravelle::ui::WaitWindow wait(busy, m_frame);
+        offenders << a11yOffenders(&wait);
+        busy = false;
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
     }
 
     void templateSetsTheGroupButtons()

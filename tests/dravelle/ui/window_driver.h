@@ -48,6 +48,14 @@ inline std::shared_ptr<MessageSeen> answerNextMessage(QMessageBox::StandardButto
     return seen;
 }
 
+// A key as the user types it: to the widget that has the focus.
+inline void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard focus");
+    QTest::keyClick(target, key, modifiers);
+}
+
 inline void sendMove(QWidget *w, QPoint p, Qt::MouseButton button)
 {
     QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, button,
@@ -91,6 +99,12 @@ struct DravelleWindow {
         frame->show();
         return QTest::qWaitFor([this] { return store->hasAnimation(); }, 5000);
     }
+    // The window has the keyboard, as after the user clicked into it.
+    bool activate() const
+    {
+        frame->activateWindow();
+        return QTest::qWaitForWindowActive(frame.get(), 5000);
+    }
     void close()
     {
         store->setModified(false);
@@ -106,6 +120,30 @@ struct DravelleWindow {
         return square()->squareOrigin() + QPoint(x * f + f / 2, y * f + f / 2);
     }
     void penAt(int x, int y) const { QTest::mouseClick(square(), Qt::LeftButton, Qt::NoModifier, cellPos(x, y)); }
+    // Where the square's cells differ from the store's current page as the
+    // store holds it for drawing (the working page, words included), read
+    // back cell by cell as the dot tools read it: each channel on where the
+    // cell shows 255. Empty when the square shows the page.
+    QString squareDifference() const
+    {
+        const auto &editing = square()->tools().square();
+        const dravelle::document::DotPage &page = store->workingPage();
+        const int r = store->resolution();
+        for (int y = 0; y < r; ++y)
+            for (int x = 0; x < r; ++x) {
+                const int index = x + y * r;
+                if (!page.isCrossDot(index))
+                    continue;
+                const QRgb shown = editing.shownColour(QPoint(x, y));
+                const int bits = (qRed(shown) == 255 ? 1 : 0) | (qGreen(shown) == 255 ? 2 : 0)
+                                 | (qBlue(shown) == 255 ? 4 : 0);
+                if (bits != page.colourAt(index))
+                    return QStringLiteral("cell (%1, %2) of page %3 shows %4, the page holds %5")
+                        .arg(x).arg(y).arg(store->currentPage()).arg(bits).arg(page.colourAt(index));
+            }
+        return {};
+    }
+
     // Clicks the tool bar button of the dot tool `name`; false when there is none.
     bool chooseTool(const QString &name) const
     {

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 #include <grp.h>
 #include <unistd.h>
 
@@ -108,6 +110,26 @@ TEST_F(CliDeviceTest, ParamsTakeEffectInHalvaneIniAndOnTheCross)
     EXPECT_EQ(cross.withCross([](const auto &c) { return c.state().parameters; }),
               QByteArray::fromHex("000101000000030000F30100 0208FD00")) << "zone 8 from Halvane.ini";
     EXPECT_EQ(boot("TEMPFACTOR"), QStringLiteral("13"));
+}
+
+// A script per cross may store addresses at the same moment: each run
+// writes its own row, so none loses the other's.
+TEST_F(CliDeviceTest, AddressSetsAtTheSameMomentKeepEachRow)
+{
+    writeIni("PORT=3\nBAUDRATE=9600\n");
+    const QStringList folder{QStringLiteral("--app-dir"), m_dir.path()};
+    const QStringList addresses{"11111111", "22222222", "33333333", "44444444"};
+    std::array<QProcess, 4> runs;
+    for (int row = 0; row < 4; ++row)
+        runs[std::size_t(row)].start(QStringLiteral(HALVANE_CLI_PATH),
+                                     folder + QStringList{"address", "set", QString::number(row + 1), addresses[row]});
+    for (QProcess &run : runs) {
+        ASSERT_TRUE(run.waitForFinished(60000));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    }
+    const QString shown = cli({"address"}).out;
+    for (int row = 0; row < 4; ++row)
+        EXPECT_TRUE(shown.contains(QStringLiteral("No %1  %2").arg(row + 1).arg(addresses[row]))) << shown.toStdString();
 }
 
 TEST_F(CliDeviceTest, AddressesFindAndVersion)

@@ -54,7 +54,7 @@ void shoot(QWidget &widget, const QString &file)
 QString statusOf(QWidget &dialog)
 {
     for (auto *label : dialog.findChildren<QLabel *>())
-        if (label->accessibleName() == QStringLiteral("Status"))
+        if (label->accessibleDescription() == QStringLiteral("Status"))
             return label->text();
     return {};
 }

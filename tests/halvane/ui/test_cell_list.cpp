@@ -77,18 +77,23 @@ private slots:
     void dropDownShowsItsChoiceBeforeOpeningAndNotifies()
     {
         std::unique_ptr<CellList> list(makeList());
-        auto *box = list->findChildren<QComboBox *>().at(0);
-        for (QComboBox *candidate : list->findChildren<QComboBox *>())
-            if (candidate->accessibleName() == "row2 Speed")
-                box = candidate;
-        QCOMPARE(box->currentText(), QString("3"));
+        // The cell itself holds the choice, named for screen readers.
         QCOMPARE(list->itemText(2, 3), QString("3"));
+        QCOMPARE(list->item(2, 3)->data(Qt::AccessibleTextRole).toString(), QString("row2 Speed"));
         QSignalSpy spy(list.get(), &CellList::comboSelection);
+        list->setCurrentCell(2, 3);
+        QTest::keyClick(list->viewport(), Qt::Key_F2);
+        auto *box = list->viewport()->findChild<QComboBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), QString("3"));
+        QCOMPARE(box->accessibleName(), QString("row2 Speed"));
         QTest::keyClick(box, Qt::Key_Down);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), 2);
         QCOMPARE(spy.at(0).at(1).toInt(), 3);
         QCOMPARE(list->itemText(2, 3), QString("OFF"));
+        // A screen reader reads the name, then the choice shown.
+        QCOMPARE(list->item(2, 3)->data(Qt::AccessibleDescriptionRole).toString(), QString("OFF"));
     }
 
     void editEndsWithRowAndColumn()

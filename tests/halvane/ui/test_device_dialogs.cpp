@@ -2,25 +2,33 @@
 // keys without a cross, the read-backs, sets and the test against a virtual
 // cross on a pseudo-terminal, and dialogs closed while their worker runs.
 
+#include "halvane/link/cross_runner.h"
+#include "halvane/link/port_link.h"
 #include "halvane/link/settings_commands.h"
 #include "halvane/settings/halvane_config.h"
 #include "halvane/project/play_project.h"
 #include "halvane/ui/about_dlg.h"
 #include "halvane/ui/dialog_hooks.h"
+#include "halvane/ui/fonts_dlg.h"
 #include "halvane/ui/on_off_dlg.h"
 #include "halvane/ui/parameters_dlg.h"
+#include "halvane/ui/preview_dlg.h"
 #include "halvane/ui/search_cross_dlg.h"
+#include "halvane/ui/send_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/ui_messages.h"
 
 #include "common/profile.h"
 #include "halvane/link/serial_port.h"
+#include "tests/common/a11y_audit.h"
 #include "tests/common/widget_find.h"
 #include "tools/cross-sim/pty_cross.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -66,9 +75,11 @@ private slots:
     void parametersSetToCrossStoresZoneAndFactor();
     void aboutWithoutACrossLeavesTheMcuEmpty();
     void aboutShowsTheCrossVersion();
+    void aboutWaitsForTheExchangeThatHoldsThePort();
     void crossTestShowsTheResult();
     void closingWhileTheWorkerRunsStopsIt();
     void syncTimeSetsTheClockOrSaysWhy();
+    void everyDialogPassesTheAccessibilityAudit();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -183,6 +194,13 @@ void DeviceDialogsTest::setBrightEnablesTheRowsOnlyForHours()
     QVERIFY(first->isEnabled());
     QVERIFY(!row2->isEnabled());
     QVERIFY(exchangeEnded()); // the read-back found no cross and left the defaults
+    QCOMPARE(first->currentText(), QStringLiteral("Alway 4 rate"));
+
+    // The wheel over a list that has not the focus leaves its value alone.
+    first->clearFocus();
+    QWheelEvent wheel(QPointF(5, 5), first->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(first, &wheel);
     QCOMPARE(first->currentText(), QStringLiteral("Alway 4 rate"));
 }
 
@@ -448,6 +466,25 @@ void DeviceDialogsTest::aboutShowsTheCrossVersion()
     QCOMPARE(byName<QLineEdit>(dialog.get(), QStringLiteral("MCU Version"))->text(), QStringLiteral("CRS48V10"));
 }
 
+// Another exchange of this program (the start-up search) holds the port
+// when About reads the version: the read waits its turn and then gets it.
+void DeviceDialogsTest::aboutWaitsForTheExchangeThatHoldsThePort()
+{
+    startCross();
+    link::CrossRunner other(context());
+    std::atomic<bool> holding{false};
+    QVERIFY(other.run([&holding](const link::LinkContext &link, const std::atomic<bool> &) {
+        link::PortHandle port = link::OpenConfiguredPort(link);
+        holding = bool(port);
+        link.clock->sleepMs(1500);
+        return link::CrossRunner::Result{link::LinkStatus::success(), {}};
+    }));
+    QTRY_VERIFY_WITH_TIMEOUT(holding.load(), 3000);
+    auto dialog = open<ui::AboutDlg>();
+    QVERIFY(exchangeEnded());
+    QCOMPARE(dialog->mcuVersion(), QStringLiteral("CRS48V10"));
+}
+
 void DeviceDialogsTest::crossTestShowsTheResult()
 {
     startCross();
@@ -503,6 +540,57 @@ void DeviceDialogsTest::syncTimeSetsTheClockOrSaysWhy()
                              kExchangeTimeoutMs);
     QTest::qWait(300);
     QVERIFY(m_messages.isEmpty());
+}
+
+// Every dialog of Halvane as a screen reader and a keyboard user meet it.
+void DeviceDialogsTest::everyDialogPassesTheAccessibilityAudit()
+{
+    const auto audit = [](QWidget &dialog) {
+        dialog.show();
+        const QStringList offenders = a11yOffenders(&dialog);
+        QVERIFY2(offenders.isEmpty(), qPrintable(dialog.windowTitle() + QStringLiteral(":\n") + offenders.join('\n')));
+    };
+    {
+        ui::SetBrightDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::OnOffDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::ParametersDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::SearchCrossDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::AboutDlg dialog(context());
+        audit(dialog);
+    }
+    {
+        ui::TestCrossDlg dialog(context(), 1000);
+        audit(dialog);
+    }
+    {
+        QDir().mkpath(path(QStringLiteral("Fonts")));
+        QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), path(QStringLiteral("Fonts/DejaVuSans.ttf")));
+        ui::FontsDlg dialog(appFolder());
+        audit(dialog);
+    }
+    project::PlayProjectData data = project::defaultProjectData(0);
+    data.playList.append({QStringLiteral("Hour")});
+    const project::AnimationLibrary library(path(QStringLiteral("animations")));
+    {
+        ui::CSendDlg dialog(data, library, appFolder());
+        audit(dialog);
+    }
+    {
+        ui::CPreviewDlg dialog(preview::previewContextFor(ini(), data, library), preview::PreviewKind::Hour);
+        audit(dialog);
+    }
 }
 
 QTEST_MAIN(DeviceDialogsTest)

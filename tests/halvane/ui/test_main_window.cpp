@@ -7,12 +7,14 @@
 #include "halvane/ui/main_window.h"
 #include "halvane/ui/memory_meter.h"
 #include "tools/cross-sim/pty_cross.h"
+#include "tests/common/a11y_audit.h"
 #include "ui_fixture.h"
 
 #include "common/profile.h"
 #include "common/recent_files.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,6 +23,10 @@
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTreeWidget>
@@ -81,6 +87,12 @@ int rowOf(const CellList *list, const QString &name)
         if (list->itemText(row, 1) == name)
             return row;
     return -1;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void tick(CellList *list, int row)
@@ -149,7 +161,7 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(),
                  QStringLiteral("COM1 could not be used: see the cross's pane."));
         const QString why = QStringLiteral("COM1 (%1) is busy: held by this program").arg(cross.devicePath());
-        QVERIFY(byName<QLabel>(window, "Cross")->toolTip().startsWith(why));
+        QVERIFY(byDescription<QLabel>(window, "Cross")->toolTip().startsWith(why));
     }
 
     void startUpFindsTheVirtualCross()
@@ -191,6 +203,18 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), "Halvane -- " + path + ".plst", 1000);
         QVERIFY(QFile::exists(path + ".plst"));
         QCOMPARE(m_prompts->fileRequests.back().filter.left(21), QString("playlist file(*.plst)"));
+
+        // The same name typed again without its extension: asked before the
+        // file is replaced, and No keeps it byte for byte.
+        const QByteArray before = fileBytes(path + ".plst");
+        QTest::mouseClick(byName<QCheckBox>(window, "Hour Select"), Qt::LeftButton);
+        m_prompts->files = {path};
+        m_prompts->answers = {QMessageBox::No};
+        menuAction(window, "Save Play Project as")->trigger();
+        QCOMPARE(m_prompts->questions.size(), 1);
+        QVERIFY(m_prompts->questions[0].contains("mine.plst already exists"));
+        QCOMPARE(fileBytes(path + ".plst"), before);
+        QVERIFY(m_app->project().isDirty());
     }
 
     // The meter measures what a send would build and measures again after
@@ -198,7 +222,7 @@ private slots:
     void memoryMeterFollowsTheProject()
     {
         MainWindow *window = open(makeProject(*m_folder, {"one.bmp", "Hour"}));
-        auto *meter = byName<QLabel>(window, "Cross memory");
+        auto *meter = byDescription<QLabel>(window, "Cross memory");
         QVERIFY(meter && meter->isVisible());
         auto usage = [window] { return window->memoryMeter()->usage(); };
         QTRY_VERIFY_WITH_TIMEOUT(usage().has_value(), 10000);
@@ -319,16 +343,42 @@ private slots:
         QCOMPARE(m_app->project().text(0).text.size(), 255);
 
         auto *hour = byName<QLineEdit>(window, "Hour Time(s)");
+        const int hourTime = m_app->project().item(0).time;
         hour->selectAll();
         QTest::keyClicks(hour, "1001");
         QTest::keyClick(hour, Qt::Key_Return);
         QCOMPARE(m_prompts->messages, QStringList{"Please enter an integer between 1 and 1000."});
-        QCOMPARE(m_app->project().item(0).time, 100); // "100" was in range while typing
-        QCOMPARE(hour->text(), QString("100"));
+        QCOMPARE(m_app->project().item(0).time, hourTime); // no prefix was kept while typing
+        QCOMPARE(hour->text(), QString::number(hourTime));
         auto *date = byName<QLineEdit>(window, "Date Time(s)");
         date->selectAll();
         QTest::keyClicks(date, "5000");
+        QTest::keyClick(date, Qt::Key_Return);
         QCOMPARE(m_app->project().item(1).time, 5000);
+
+        // An emptied Offset, or a lone "-", shows the project's value again when the edit ends.
+        auto *offset = byName<QLineEdit>(window, "Text2 Offset");
+        const QString kept = QString::number(m_app->project().text(1).offset);
+        for (const char *typed : {"", "-"}) {
+            offset->selectAll();
+            QTest::keyClick(offset, Qt::Key_Backspace);
+            QTest::keyClicks(offset, typed);
+            QTest::keyClick(offset, Qt::Key_Return);
+            QCOMPARE(offset->text(), kept);
+        }
+
+        // A character the project cannot keep: one prompt, the field shows the project's text.
+        auto *second = byName<QLineEdit>(window, "Text2");
+        m_prompts->messages.clear();
+        QTest::keyClicks(second, "ab");
+        QTest::keyClick(second, Qt::Key_Left);
+        QTest::sendKeyEvent(QTest::Click, second, Qt::Key_unknown, QString::fromUtf8("ł"), Qt::NoModifier);
+        QCOMPARE(m_prompts->messages, QStringList{"The text has characters that a play project cannot hold."});
+        QCOMPARE(second->text(), m_app->project().text(1).text);
+        QCOMPARE(second->cursorPosition(), 1);
+        QTest::keyClicks(second, "c");
+        QCOMPARE(m_prompts->messages.size(), 1);
+        QCOMPARE(m_app->project().text(1).text, QString("acb"));
 
         QTest::mouseClick(byName<QAbstractButton>(window, "Text1 Bold"), Qt::LeftButton);
         QVERIFY(text->font().bold());
@@ -339,11 +389,67 @@ private slots:
         QCOMPARE(fontList->itemText(2), fonts[2]);
     }
 
+    // Ctrl+S in the middle of an out-of-range edit: the prompt comes first
+    // and the file stays as it was.
+    void aPendingEditIsValidatedBeforeTheCommand()
+    {
+        const QString path = makeProject(*m_folder, {"Hour"});
+        MainWindow *window = open(path);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const QByteArray before = fileBytes(path);
+        auto *hour = byName<QLineEdit>(window, "Hour Time(s)");
+        hour->setFocus();
+        hour->selectAll();
+        QTest::keyClicks(hour, "1500");
+        QTest::keyClick(hour, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_prompts->messages, QStringList{"Please enter an integer between 1 and 1000."});
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(hour->text(), QString::number(m_app->project().item(0).time));
+        QVERIFY(hour->hasFocus());
+    }
+
+    // Three notches of the wheel over every kind of value control that has
+    // not the focus: nothing in the project changes.
+    void theWheelChangesNoValueThatHasNotTheFocus()
+    {
+        MainWindow *window = open(makeProject(*m_folder, {"x.bmp", "Text1"}));
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        const quint64 revision = m_app->project().revision();
+        const auto turnOver = [window](QWidget *over, QPoint local) {
+            const QPoint at = over->mapTo(window, local);
+            QWidget *target = window->childAt(at);
+            QVERIFY(target);
+            const QPoint pos = target->mapFrom(window, at);
+            for (int notch = 0; notch < 3; ++notch) {
+                QWheelEvent wheel(pos, target->mapToGlobal(pos), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(target, &wheel);
+            }
+        };
+        CellList *list = animationList(window);
+        for (int column = 0; column < list->columnCount(); ++column)
+            turnOver(list->viewport(), list->visualRect(list->model()->index(0, column)).center());
+        for (QWidget *control : window->findChildren<QComboBox *>())
+            turnOver(control, control->rect().center());
+        for (QWidget *control : window->findChildren<QSlider *>())
+            turnOver(control, control->rect().center());
+        QCOMPARE(m_app->project().revision(), revision);
+        QCOMPARE(list->itemText(0, 3), QString("4"));
+    }
+
+    void theWindowPassesTheAccessibilityAudit()
+    {
+        MainWindow *window = open(makeProject(*m_folder, {"x.bmp", "Hour"}));
+        const QStringList offenders = a11yOffenders(window);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join('\n')));
+    }
+
     void rightClickEmptiesTheBackAnimationBox()
     {
         m_folder->addPicture("back.bmp");
         MainWindow *window = open();
-        auto *box = byName<QLabel>(window, "Hour Back Animation");
+        auto *box = byName<QAbstractButton>(window, "Hour Back Animation");
         QTest::mouseClick(box, Qt::RightButton);
         QCOMPARE(box->text(), QString());
         QCOMPARE(m_app->project().item(0).backAnimation, QString());
@@ -356,6 +462,15 @@ private slots:
         QTest::mouseClick(box, Qt::RightButton);
         QCOMPARE(box->text(), QString());
         QCOMPARE(m_app->project().item(0).backAnimation, QString());
+
+        // By keyboard alone: the box takes the focus, Space chooses, Delete clears.
+        QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        m_prompts->files = {m_folder->animations() + "back.bmp"};
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(m_app->project().item(0).backAnimation, QString("back.bmp"));
+        QTest::keyClick(box, Qt::Key_Delete);
+        QCOMPARE(m_app->project().item(0).backAnimation, QString());
+        QCOMPARE(box->text(), QString());
     }
 
     void animationListFromTheFolder()
@@ -387,9 +502,14 @@ private slots:
                  QString("The characters can't be shown in the parameter LOOP of animation!"));
         QCOMPARE(list->itemText(0, 2), QString("1"));
 
-        auto *speed = byName<QComboBox>(window, "x.bmp Speed");
+        // The Speed cell holds its choice; F2 opens its drop-down.
+        list->setCurrentCell(0, 3);
+        QTest::keyClick(list->viewport(), Qt::Key_F2);
+        auto *speed = list->viewport()->findChild<QComboBox *>();
+        QVERIFY(speed);
+        QCOMPARE(speed->accessibleName(), QString("x.bmp Speed"));
         QTest::keyClick(speed, Qt::Key_End);
-        QCOMPARE(speed->currentText(), QString("OFF"));
+        QCOMPARE(list->itemText(0, 3), QString("OFF"));
         QCOMPARE(m_app->project().animations()[0].speed, 8);
         const QString path = m_app->project().path();
         m_prompts->answers = {QMessageBox::Yes}; // save the changes
@@ -397,7 +517,7 @@ private slots:
         menuAction(window, "Open Play Project")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(m_prompts->fileRequests.size(), std::size_t(1), 3000);
         QTRY_VERIFY2_WITH_TIMEOUT(!m_app->project().isDirty(), qPrintable(m_prompts->messages.join("|")), 3000);
-        QCOMPARE(byName<QComboBox>(window, "x.bmp Speed")->currentText(), QString("OFF"));
+        QCOMPARE(list->itemText(0, 3), QString("OFF"));
     }
 
     void afterASortingAddEveryRowActsOnItsOwnEntry()
@@ -427,6 +547,60 @@ private slots:
         QCOMPARE(rowOf(list, "m.bmp"), -1);
         QVERIFY(m_app->project().findAnimation("m.bmp") == nullptr);
         QVERIFY(m_app->project().findAnimation("z.bmp") != nullptr);
+    }
+
+    // Delete takes the selected row and leaves none selected; a double-click
+    // edits Loop, toggles Select once, and opens the Preview on the name.
+    void theAnimationListActsOnWhatIsMeant()
+    {
+        for (const char *name : {"a.bmp", "b.bmp", "c.bmp"})
+            m_folder->addPicture(name);
+        QStringList previews;
+        halvane::ui::DialogHooks hooks;
+        hooks.preview = [&previews](QWidget *, halvane::preview::PreviewKind, const QString &name) {
+            previews << name;
+        };
+        m_app = std::make_unique<HalvaneApp>(m_folder->path());
+        MainWindow *window = m_app->mainWindow(QString(), false, hooks);
+        window->resize(1280, 760);
+        window->show();
+        CellList *list = animationList(window);
+        QWidget *cells = list->viewport();
+
+        list->setCurrentCell(0, 1);
+        for (int click = 0; click < 2; ++click)
+            QTest::mouseClick(byName<QAbstractButton>(window, "Delete"), Qt::LeftButton);
+        QCOMPARE(list->rowCount(), 2);
+        QCOMPARE(list->itemText(0, 1), QString("b.bmp"));
+        QVERIFY(m_prompts->messages.isEmpty());
+
+        // A double-click as Qt delivers it: press, release, press, double-click, release.
+        const auto doubleClick = [cells](QPoint at) {
+            QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+            QTest::mousePress(cells, Qt::LeftButton, {}, at);
+            QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
+            QTest::mouseRelease(cells, Qt::LeftButton, {}, at);
+        };
+        const auto centre = [list](int row, int column) {
+            return list->visualRect(list->model()->index(row, column)).center();
+        };
+        doubleClick(centre(0, 2));
+        QVERIFY(previews.isEmpty());
+        auto *loop = cells->findChild<QLineEdit *>();
+        QVERIFY(loop && loop->isVisible());
+        QTest::keyClick(loop, Qt::Key_Escape);
+
+        QStyleOptionViewItem option;
+        option.initFrom(cells);
+        option.rect = list->visualRect(list->model()->index(1, 0));
+        option.features = QStyleOptionViewItem::HasCheckIndicator;
+        doubleClick(list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center());
+        QVERIFY(list->checkbox(1, 0));
+        QCOMPARE(m_app->project().playList().size(), 1);
+        QVERIFY(previews.isEmpty());
+
+        doubleClick(centre(1, 1));
+        QCOMPARE(previews, QStringList{"c.bmp"});
     }
 
     void aFullPlayListTicksTheBoxBack()

@@ -49,7 +49,7 @@ private:
     void writeIni(const QByteArray &extra = {});
     cross_sim::PtyCross &startCross(cross_sim::CrossConfig config = {});
     std::unique_ptr<CSendDlg> dialogFor(const QStringList &playList);
-    QString status(CSendDlg &dialog) { return byName<QLabel>(&dialog, QStringLiteral("Status"))->text(); }
+    QString status(CSendDlg &dialog) { return byDescription<QLabel>(&dialog, QStringLiteral("Status"))->text(); }
     bool waitEnded(CSendDlg &dialog);
     void expectClosesOnlyAfterItsPause(CSendDlg &dialog);
     template <class F>
@@ -139,9 +139,9 @@ void SendDlgTest::completeSendShowsProgressAndClosesOnlyOnceDone()
     auto *progress = byName<QProgressBar>(dialog.get(), QStringLiteral("Progress"));
     QCOMPARE(progress->maximum(), 2);
     QCOMPARE(progress->value(), 1);
-    QCOMPARE(byName<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text(), QStringLiteral("Blocks sent: 0 / 2"));
-    QCOMPARE(byName<QLabel>(dialog.get(), QStringLiteral("Time left"))->text(), QStringLiteral("Time left: 0:05"));
-    auto *warnings = byName<QLabel>(dialog.get(), QStringLiteral("Warnings"));
+    QCOMPARE(byDescription<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text(), QStringLiteral("Blocks sent: 0 / 2"));
+    QCOMPARE(byDescription<QLabel>(dialog.get(), QStringLiteral("Time left"))->text(), QStringLiteral("Time left: 0:05"));
+    auto *warnings = byDescription<QLabel>(dialog.get(), QStringLiteral("Warnings"));
     QVERIFY(warnings->isVisible());
     QVERIFY2(warnings->text().contains(QStringLiteral("gone.crs")), qPrintable(warnings->text()));
 
@@ -157,7 +157,7 @@ void SendDlgTest::completeSendShowsProgressAndClosesOnlyOnceDone()
 
     QVERIFY(waitEnded(*dialog));
     QCOMPARE(status(*dialog), QStringLiteral("Send Complete!"));
-    QCOMPARE(byName<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text(), QStringLiteral("Blocks sent: 2 / 2"));
+    QCOMPARE(byDescription<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text(), QStringLiteral("Blocks sent: 2 / 2"));
     const QByteArray toc = crossState([](const cross_sim::CrossState &s) { return s.memory.left(34); });
     QCOMPARE(toc.left(2), QByteArray::fromHex("0101"));
     QCOMPARE(quint8(toc.at(6)), quint8(0x28)); // Hour: style code B 2 x 16 + 8
@@ -182,7 +182,7 @@ void SendDlgTest::silentCrossIsNotFoundAndTheDialogMayClose()
     auto *progress = byName<QProgressBar>(dialog.get(), QStringLiteral("Progress"));
     QCOMPARE(progress->value(), 0);
     QVERIFY(progress->maximum() > 0); // no longer the busy bar
-    QVERIFY(byName<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text().isEmpty());
+    QVERIFY(byDescription<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text().isEmpty());
     expectClosesOnlyAfterItsPause(*dialog);
 }
 
@@ -196,7 +196,7 @@ void SendDlgTest::unacknowledgedBlockEndsInTheTocError()
     QCOMPARE(status(*dialog), QStringLiteral("Send TOC Data Error!"));
     QCOMPARE(crossState([](const cross_sim::CrossState &s) { return s.memoryClears; }), 1);
     QCOMPARE(crossState([](const cross_sim::CrossState &s) { return s.blocksStored; }), 0);
-    QCOMPARE(byName<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text(), QStringLiteral("Blocks sent: 0 / 1"));
+    QCOMPARE(byDescription<QLabel>(dialog.get(), QStringLiteral("Blocks sent"))->text(), QStringLiteral("Blocks sent: 0 / 1"));
     expectClosesOnlyAfterItsPause(*dialog);
 }
 
@@ -206,7 +206,7 @@ void SendDlgTest::missingPortEndsAtOnce()
     QVERIFY(waitEnded(*dialog));
     QCOMPARE(status(*dialog), QStringLiteral("Can't Open Com Port!"));
     // Which device, and why, beside the fixed text.
-    const QString why = byName<QLabel>(dialog.get(), QStringLiteral("Warnings"))->text();
+    const QString why = byDescription<QLabel>(dialog.get(), QStringLiteral("Warnings"))->text();
     QVERIFY2(why.contains(QStringLiteral("COM1 (%1) does not exist").arg(path(QStringLiteral("com1")))), qPrintable(why));
     expectClosesOnlyAfterItsPause(*dialog);
 }
