@@ -460,6 +460,9 @@ void MainFrame::keepRecentFiles(std::unique_ptr<QSettings> settings)
 
 void MainFrame::showEffects()
 {
+    // Refused while the preview plays, as every command that replaces the pages.
+    if (!m_view->pageCommandAllowed())
+        return;
     const bool hasPage = m_store.hasAnimation();
     EffectsDlg dialog(m_store.resolution(),
                       hasPage ? m_store.page(m_store.currentPage()) : document::DotPage::crossMask(m_store.resolution()),
