@@ -2,6 +2,7 @@
 // threshold, the conversion on the worker and every way of closing it.
 
 #include "dialog_test_support.h"
+#include "tests/common/a11y_audit.h"
 #include "tests/dravelle/crs_pages.h"
 
 #include "dravelle/document/animation_store.h"
@@ -216,6 +217,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(),
                                   QStringLiteral("10"), kWait);
         QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frame rate"))->text(), QLocale().toString(10.0, 'f', 2));
+        const QStringList offenders = a11yOffenders(&dialog);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
         QTRY_COMPARE_WITH_TIMEOUT(dialog.videoDots()->pageCount(), 10, kWait);
         auto *step = findNamed<QSpinBox>(&dialog, QStringLiteral("Every Nth frame"));
         QVERIFY(step);

@@ -238,6 +238,12 @@ private slots:
         penAt(20, 30);
         QVERIFY(litDots(m_store->page(1)).count(27 + 30 * 48));
         QVERIFY(symmetry->actions().at(1)->isChecked());
+        // Drawn by keys, the cell cursor's dot (left where the pen was) has
+        // its image too.
+        QTest::keyClick(square, Qt::Key_Right);
+        QTest::keyClick(square, Qt::Key_Space);
+        QVERIFY(litDots(m_store->page(1)).count(21 + 30 * 48));
+        QVERIFY(litDots(m_store->page(1)).count(26 + 30 * 48));
     }
 
     // Template > Effects...: the dialog's choice, driven by keys, replaces
@@ -280,7 +286,8 @@ private slots:
                 offenders << a11yOffenders(modal);
                 QMetaObject::invokeMethod(modal, "reject");
             });
-            for (const char *command : {"Change All Delay", "Reverse Color", "Add Words", "Cross Resolution"}) {
+            for (const char *command :
+                 {"Change All Delay", "Reverse Color", "Add Words", "Cross Resolution", "Effects..."}) {
                 const int before = answerer.answered();
                 menuCommand(QString::fromLatin1(command))->trigger();
                 QTRY_COMPARE_WITH_TIMEOUT(answerer.answered(), before + 1, 10'000);
@@ -289,7 +296,7 @@ private slots:
             picture.fill(Qt::white);
             QVERIFY(picture.save(file("audit.bmp"), "BMP"));
             m_frame->openAnimation(file("audit.bmp"));
-            QCOMPARE(audited.size(), 5);
+            QCOMPARE(audited.size(), 6);
         }
         std::atomic_bool busy{true};
         dravelle::ui::WaitWindow wait(busy, m_frame);
