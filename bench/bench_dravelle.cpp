@@ -45,11 +45,14 @@ void send(QWidget *w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::M
     QApplication::sendEvent(w, &e);
 }
 
-// One move of a pen stroke, from the event to the repainted square.
+// One move of a pen stroke, from the event to the repainted square: plain
+// (argument 0) and with eight-fold symmetry (5), which should cost no more
+// than a tenth more.
 void penStrokeEvent(benchmark::State &state)
 {
     Window window(64);
     auto *square = window.frame.view()->square();
+    square->setSymmetry(dravelle::editor::kSymmetries[state.range(0)]);
     const int f = square->cellSize();
     const QPoint origin = square->squareOrigin();
     send(square, QEvent::MouseButtonPress, origin + QPoint(f / 2, 32 * f), Qt::LeftButton, Qt::LeftButton);
@@ -63,7 +66,7 @@ void penStrokeEvent(benchmark::State &state)
     send(square, QEvent::MouseButtonRelease, origin, Qt::LeftButton, Qt::NoButton);
     state.counters["cell_px"] = f;
 }
-BENCHMARK(penStrokeEvent)->Unit(benchmark::kMillisecond);
+BENCHMARK(penStrokeEvent)->Arg(0)->Arg(5)->Unit(benchmark::kMillisecond);
 
 std::unique_ptr<Window> longAnimation()
 {

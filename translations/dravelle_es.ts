@@ -138,6 +138,10 @@
         <translation>El nombre de una fuente puede tener como máximo %1 caracteres.</translation>
     </message>
     <message>
+        <source>video (%1)</source>
+        <translation>vídeo (%1)</translation>
+    </message>
+    <message>
         <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
         <translation>archivo de animación(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
@@ -151,6 +155,30 @@
     <message>
         <source>These words would make %1 pages: an animation of %2 x %2 dots may have at most %3. Please use a shorter text or a smaller size.</source>
         <translation>Este texto daría %1 páginas: una animación de %2 x %2 puntos puede tener como máximo %3. Use un texto más corto o un tamaño menor.</translation>
+    </message>
+    <message>
+        <source>No frame of the file could be decoded.</source>
+        <translation>No se pudo decodificar ningún fotograma del archivo.</translation>
+    </message>
+    <message>
+        <source>The video cannot be opened: %1</source>
+        <translation>No se puede abrir el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no video that can be decoded.</source>
+        <translation>El archivo no contiene ningún vídeo que se pueda decodificar.</translation>
+    </message>
+    <message>
+        <source>The video cannot be decoded: %1</source>
+        <translation>No se puede decodificar el vídeo: %1</translation>
+    </message>
+    <message>
+        <source>The video would give %1 pages: the first %2 were taken, the most pages an animation of %3 x %3 dots may have. Choose a later start, an earlier end or a larger step for the rest.</source>
+        <translation>El vídeo daría %1 páginas: se tomaron las %2 primeras, el máximo de páginas de una animación de %3 x %3 puntos. Elija un inicio posterior, un final anterior o un paso mayor para el resto.</translation>
+    </message>
+    <message>
+        <source>The video has no frames between %1 s and %2 s.</source>
+        <translation>El vídeo no tiene fotogramas entre %1 s y %2 s.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +400,121 @@
     </message>
 </context>
 <context>
+    <name>dravelle::ui::EffectsDlg</name>
+    <message>
+        <source>Twinkle</source>
+        <translation>Centelleo</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Lluvia</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Latido</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Espiral</translation>
+    </message>
+    <message>
+        <source>Scroll Picture</source>
+        <translation>Imagen en desplazamiento</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>Density (%):</source>
+        <translation>Densidad (%):</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Semilla:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Pasos:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Vueltas:</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sentido horario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Turning:</source>
+        <translation>Giro:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Página actual</translation>
+    </message>
+    <message>
+        <source>Picture file...</source>
+        <translation>Archivo de imagen...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Imagen:</translation>
+    </message>
+    <message>
+        <source>Effect preview</source>
+        <translation>Vista previa del efecto</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1</source>
+        <translation>No se puede leer este archivo: %1</translation>
+    </message>
+</context>
+<context>
     <name>dravelle::ui::ImportDlg</name>
     <message>
         <source>Get Animation From Video File</source>
@@ -440,6 +583,70 @@
     <message>
         <source>This file cannot be read: %1</source>
         <translation>No se puede leer este archivo: %1</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramado</translation>
+    </message>
+    <message>
+        <source>Dots preview</source>
+        <translation>Vista previa de los puntos</translation>
+    </message>
+    <message>
+        <source>The first page as GetAnimations would make it</source>
+        <translation>La primera página tal como la haría Extraer</translation>
+    </message>
+    <message>
+        <source>Dots:</source>
+        <translation>Puntos:</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Fotogramas por segundo:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>End of the video</source>
+        <translation>Final del vídeo</translation>
+    </message>
+    <message>
+        <source>Every Nth frame</source>
+        <translation>Un fotograma de cada N</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inicio:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin:</translation>
+    </message>
+    <message>
+        <source>Every Nth frame:</source>
+        <translation>Un fotograma de cada N:</translation>
     </message>
     <message>
         <source>counting...</source>
@@ -613,6 +820,10 @@
         <translation>Papel de &amp;cebolla</translation>
     </message>
     <message>
+        <source>Effects...</source>
+        <translation>Efectos...</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -749,6 +960,41 @@
     <message>
         <source>Column %1, row %2</source>
         <translation>Columna %1, fila %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::SymmetryBar</name>
+    <message>
+        <source>No Symmetry</source>
+        <translation>Sin simetría</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Espejo izquierda-derecha</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Espejo arriba-abajo</translation>
+    </message>
+    <message>
+        <source>Both Mirrors</source>
+        <translation>Ambos espejos</translation>
+    </message>
+    <message>
+        <source>Four-Fold Turn</source>
+        <translation>Giro cuádruple</translation>
+    </message>
+    <message>
+        <source>Eight-Fold</source>
+        <translation>Simetría óctuple</translation>
+    </message>
+    <message>
+        <source>Symmetry</source>
+        <translation>Simetría</translation>
+    </message>
+    <message>
+        <source>&amp;Symmetry</source>
+        <translation>&amp;Simetría</translation>
     </message>
 </context>
 <context>

@@ -138,6 +138,10 @@
         <translation>Un nom de police peut compter au plus %1 caractères.</translation>
     </message>
     <message>
+        <source>video (%1)</source>
+        <translation>vidéo (%1)</translation>
+    </message>
+    <message>
         <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
         <translation>fichier d&apos;animation(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
@@ -151,6 +155,30 @@
     <message>
         <source>These words would make %1 pages: an animation of %2 x %2 dots may have at most %3. Please use a shorter text or a smaller size.</source>
         <translation>Ce texte donnerait %1 pages : une animation de %2 x %2 points en compte au plus %3. Veuillez raccourcir le texte ou réduire la taille.</translation>
+    </message>
+    <message>
+        <source>No frame of the file could be decoded.</source>
+        <translation>Aucune image du fichier n&apos;a pu être décodée.</translation>
+    </message>
+    <message>
+        <source>The video cannot be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir la vidéo : %1</translation>
+    </message>
+    <message>
+        <source>The file holds no video that can be decoded.</source>
+        <translation>Le fichier ne contient aucune vidéo décodable.</translation>
+    </message>
+    <message>
+        <source>The video cannot be decoded: %1</source>
+        <translation>Impossible de décoder la vidéo : %1</translation>
+    </message>
+    <message>
+        <source>The video would give %1 pages: the first %2 were taken, the most pages an animation of %3 x %3 dots may have. Choose a later start, an earlier end or a larger step for the rest.</source>
+        <translation>La vidéo donnerait %1 pages : les %2 premières ont été prises, le maximum de pages d&apos;une animation de %3 x %3 points. Choisissez un début plus tardif, une fin plus tôt ou un pas plus grand pour le reste.</translation>
+    </message>
+    <message>
+        <source>The video has no frames between %1 s and %2 s.</source>
+        <translation>La vidéo n&apos;a aucune image entre %1 s et %2 s.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +400,121 @@
     </message>
 </context>
 <context>
+    <name>dravelle::ui::EffectsDlg</name>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulsation</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Battement de cœur</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Scroll Picture</source>
+        <translation>Image défilante</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>Density (%):</source>
+        <translation>Densité (%) :</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Graine :</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Étapes :</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Tours :</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Sens horaire</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Turning:</source>
+        <translation>Rotation :</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direction :</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Page actuelle</translation>
+    </message>
+    <message>
+        <source>Picture file...</source>
+        <translation>Fichier d&apos;image...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Effect preview</source>
+        <translation>Aperçu de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1</source>
+        <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
+</context>
+<context>
     <name>dravelle::ui::ImportDlg</name>
     <message>
         <source>Get Animation From Video File</source>
@@ -440,6 +583,70 @@
     <message>
         <source>This file cannot be read: %1</source>
         <translation>Impossible de lire ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Tramage</translation>
+    </message>
+    <message>
+        <source>Dots preview</source>
+        <translation>Aperçu des points</translation>
+    </message>
+    <message>
+        <source>The first page as GetAnimations would make it</source>
+        <translation>La première page telle qu&apos;Extraire la ferait</translation>
+    </message>
+    <message>
+        <source>Dots:</source>
+        <translation>Points :</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Fréquence d&apos;images</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Fréquence d&apos;images :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>End of the video</source>
+        <translation>Fin de la vidéo</translation>
+    </message>
+    <message>
+        <source>Every Nth frame</source>
+        <translation>Une image sur N</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Début :</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fin :</translation>
+    </message>
+    <message>
+        <source>Every Nth frame:</source>
+        <translation>Une image sur N :</translation>
     </message>
     <message>
         <source>counting...</source>
@@ -613,6 +820,10 @@
         <translation>Pelure d&apos;&amp;oignon</translation>
     </message>
     <message>
+        <source>Effects...</source>
+        <translation>Effets...</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -749,6 +960,41 @@
     <message>
         <source>Column %1, row %2</source>
         <translation>Colonne %1, ligne %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::SymmetryBar</name>
+    <message>
+        <source>No Symmetry</source>
+        <translation>Sans symétrie</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Miroir gauche-droite</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Miroir haut-bas</translation>
+    </message>
+    <message>
+        <source>Both Mirrors</source>
+        <translation>Deux miroirs</translation>
+    </message>
+    <message>
+        <source>Four-Fold Turn</source>
+        <translation>Rotation d&apos;ordre quatre</translation>
+    </message>
+    <message>
+        <source>Eight-Fold</source>
+        <translation>Symétrie d&apos;ordre huit</translation>
+    </message>
+    <message>
+        <source>Symmetry</source>
+        <translation>Symétrie</translation>
+    </message>
+    <message>
+        <source>&amp;Symmetry</source>
+        <translation>&amp;Symétrie</translation>
     </message>
 </context>
 <context>

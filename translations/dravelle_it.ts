@@ -138,6 +138,10 @@
         <translation>Il nome di un carattere può avere al massimo %1 caratteri.</translation>
     </message>
     <message>
+        <source>video (%1)</source>
+        <translation>video (%1)</translation>
+    </message>
+    <message>
         <source>animation file(*.gif *.crs *.jpg *.bmp)</source>
         <translation>file di animazione(*.gif *.crs *.jpg *.bmp)</translation>
     </message>
@@ -151,6 +155,30 @@
     <message>
         <source>These words would make %1 pages: an animation of %2 x %2 dots may have at most %3. Please use a shorter text or a smaller size.</source>
         <translation>Questo testo darebbe %1 pagine: un&apos;animazione di %2 x %2 punti può averne al massimo %3. Usa un testo più corto o una dimensione minore.</translation>
+    </message>
+    <message>
+        <source>No frame of the file could be decoded.</source>
+        <translation>Nessun fotogramma del file è stato decodificato.</translation>
+    </message>
+    <message>
+        <source>The video cannot be opened: %1</source>
+        <translation>Impossibile aprire il video: %1</translation>
+    </message>
+    <message>
+        <source>The file holds no video that can be decoded.</source>
+        <translation>Il file non contiene alcun video decodificabile.</translation>
+    </message>
+    <message>
+        <source>The video cannot be decoded: %1</source>
+        <translation>Impossibile decodificare il video: %1</translation>
+    </message>
+    <message>
+        <source>The video would give %1 pages: the first %2 were taken, the most pages an animation of %3 x %3 dots may have. Choose a later start, an earlier end or a larger step for the rest.</source>
+        <translation>Il video darebbe %1 pagine: sono state prese le prime %2, il massimo di pagine di un&apos;animazione di %3 x %3 punti. Scegliere un inizio più tardi, una fine prima o un passo più grande per il resto.</translation>
+    </message>
+    <message>
+        <source>The video has no frames between %1 s and %2 s.</source>
+        <translation>Il video non ha fotogrammi tra %1 s e %2 s.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +400,121 @@
     </message>
 </context>
 <context>
+    <name>dravelle::ui::EffectsDlg</name>
+    <message>
+        <source>Twinkle</source>
+        <translation>Scintillio</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Pioggia</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Pulsazione</translation>
+    </message>
+    <message>
+        <source>Heartbeat</source>
+        <translation>Battito cardiaco</translation>
+    </message>
+    <message>
+        <source>Spiral</source>
+        <translation>Spirale</translation>
+    </message>
+    <message>
+        <source>Scroll Picture</source>
+        <translation>Immagine scorrevole</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>Density (%):</source>
+        <translation>Densità (%):</translation>
+    </message>
+    <message>
+        <source>Seed:</source>
+        <translation>Seme:</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation>Passi:</translation>
+    </message>
+    <message>
+        <source>Turns:</source>
+        <translation>Giri:</translation>
+    </message>
+    <message>
+        <source>Clockwise</source>
+        <translation>Senso orario</translation>
+    </message>
+    <message>
+        <source>Anticlockwise</source>
+        <translation>Senso antiorario</translation>
+    </message>
+    <message>
+        <source>Turning</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Turning:</source>
+        <translation>Rotazione:</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Direction:</source>
+        <translation>Direzione:</translation>
+    </message>
+    <message>
+        <source>Current page</source>
+        <translation>Pagina corrente</translation>
+    </message>
+    <message>
+        <source>Picture file...</source>
+        <translation>File immagine...</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Immagine:</translation>
+    </message>
+    <message>
+        <source>Effect preview</source>
+        <translation>Anteprima dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1</source>
+        <translation>Impossibile leggere questo file: %1</translation>
+    </message>
+</context>
+<context>
     <name>dravelle::ui::ImportDlg</name>
     <message>
         <source>Get Animation From Video File</source>
@@ -440,6 +583,70 @@
     <message>
         <source>This file cannot be read: %1</source>
         <translation>Impossibile leggere questo file: %1</translation>
+    </message>
+    <message>
+        <source>Dots</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Dither</source>
+        <translation>Retinatura</translation>
+    </message>
+    <message>
+        <source>Dots preview</source>
+        <translation>Anteprima dei punti</translation>
+    </message>
+    <message>
+        <source>The first page as GetAnimations would make it</source>
+        <translation>La prima pagina come la farebbe Estrai</translation>
+    </message>
+    <message>
+        <source>Dots:</source>
+        <translation>Punti:</translation>
+    </message>
+    <message>
+        <source>Frame rate</source>
+        <translation>Frequenza dei fotogrammi</translation>
+    </message>
+    <message>
+        <source>Frame rate:</source>
+        <translation>Frequenza dei fotogrammi:</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>End of the video</source>
+        <translation>Fine del video</translation>
+    </message>
+    <message>
+        <source>Every Nth frame</source>
+        <translation>Un fotogramma ogni N</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Fine:</translation>
+    </message>
+    <message>
+        <source>Every Nth frame:</source>
+        <translation>Un fotogramma ogni N:</translation>
     </message>
     <message>
         <source>counting...</source>
@@ -613,6 +820,10 @@
         <translation>&amp;Carta velina</translation>
     </message>
     <message>
+        <source>Effects...</source>
+        <translation>Effetti...</translation>
+    </message>
+    <message>
         <source>Status</source>
         <translation>Stato</translation>
     </message>
@@ -749,6 +960,41 @@
     <message>
         <source>Column %1, row %2</source>
         <translation>Colonna %1, riga %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelle::ui::SymmetryBar</name>
+    <message>
+        <source>No Symmetry</source>
+        <translation>Nessuna simmetria</translation>
+    </message>
+    <message>
+        <source>Mirror Left-Right</source>
+        <translation>Specchio sinistra-destra</translation>
+    </message>
+    <message>
+        <source>Mirror Top-Bottom</source>
+        <translation>Specchio alto-basso</translation>
+    </message>
+    <message>
+        <source>Both Mirrors</source>
+        <translation>Entrambi gli specchi</translation>
+    </message>
+    <message>
+        <source>Four-Fold Turn</source>
+        <translation>Rotazione di ordine quattro</translation>
+    </message>
+    <message>
+        <source>Eight-Fold</source>
+        <translation>Simmetria di ordine otto</translation>
+    </message>
+    <message>
+        <source>Symmetry</source>
+        <translation>Simmetria</translation>
+    </message>
+    <message>
+        <source>&amp;Symmetry</source>
+        <translation>&amp;Simmetria</translation>
     </message>
 </context>
 <context>

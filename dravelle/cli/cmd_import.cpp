@@ -2,10 +2,41 @@
 
 #include "dravelle/document/animation_store.h"
 
+#include <cmath>
+
 namespace dravelle::cli {
 
+namespace {
+
+// A number of seconds, 0 or more.
+common::Status parseSeconds(const Arguments &parsed, const QString &name, double &seconds)
+{
+    if (!parsed.has(name))
+        return common::Status::success();
+    bool ok = false;
+    seconds = parsed.value(name).toDouble(&ok);
+    if (!ok || seconds < 0 || !std::isfinite(seconds))
+        return common::Status::failure(QStringLiteral("%1 must be a number of seconds").arg(name));
+    return common::Status::success();
+}
+
+// --start S --end S --step N: the part of a video taken.
+common::Status parseVideoPart(const Arguments &parsed, editor::ImportOptions &options)
+{
+    if (const common::Status s = parseSeconds(parsed, QStringLiteral("--start"), options.startSeconds); !s)
+        return s;
+    if (const common::Status s = parseSeconds(parsed, QStringLiteral("--end"), options.endSeconds); !s)
+        return s;
+    if (!parsed.has(QStringLiteral("--step")))
+        return common::Status::success();
+    return parseInt(parsed.value(QStringLiteral("--step")), QStringLiteral("--step"), 1, 1000, options.frameStep);
+}
+
+} // namespace
+
 // `import IN -o OUT`: Open Animation with the import dialog's region and
-// threshold ("Gray:").
+// threshold ("Gray:", or --threshold auto|dither|N); for a video the part
+// taken.
 int runImport(const Arguments &parsed)
 {
     int resolution = 48;
@@ -26,6 +57,16 @@ int runImport(const Arguments &parsed)
         if (!s)
             return fail(s.message, kExitUsage);
     }
+    if (parsed.has(QStringLiteral("--threshold"))) {
+        const auto choice = editor::thresholdByName(parsed.value(QStringLiteral("--threshold")));
+        if (!choice)
+            return fail(QStringLiteral("--threshold must be auto, dither or a number from 0 to 255"), kExitUsage);
+        options.mode = choice->mode;
+        if (choice->mode == editor::ThresholdMode::Gray)
+            options.threshold = choice->threshold;
+    }
+    if (const common::Status s = parseVideoPart(parsed, options); !s)
+        return fail(s.message, kExitUsage);
     document::AnimationStore store(resolution);
     if (const common::Status s = loadAnimation(store, options); !s)
         return fail(s.message, kExitFile);

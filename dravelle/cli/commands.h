@@ -51,6 +51,7 @@ common::Status loadAnimation(document::AnimationStore &store, const QString &pat
 int saveTo(document::AnimationStore &store, const Arguments &parsed);
 
 int runTemplate(const Arguments &args);
+int runEffect(const Arguments &args);
 int runImport(const Arguments &args);
 int runWords(const Arguments &args);
 int runDelay(const Arguments &args);

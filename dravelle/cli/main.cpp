@@ -24,9 +24,15 @@ using common::cli::Command;
 const Command kCommands[] = {
     {"template", runTemplate, "template diamond|cross|circumgyrate|circle|rectangle [--res R] -o OUT.crs",
      "--res -o"},
+    {"effect", runEffect,
+     "effect twinkle|rain|pulse|heartbeat|spiral|scroll [--density PERCENT] [--seed N] [--speed N]\n"
+     "              [--steps N] [--turns N] [--direction left|right|up|down|clockwise|anticlockwise]\n"
+     "              [--picture FILE] [--res R] -o OUT.crs",
+     "--density --seed --speed --steps --turns --direction --picture --res -o"},
     {"import", runImport,
-     "import IN.(gif|crs|jpg|bmp) [--region full|horizontal|vertical] [--gray T] [--res R] -o OUT.crs",
-     "--region --gray --res -o"},
+     "import IN.(gif|crs|jpg|bmp|mp4|webm|mkv|avi|mov|webp|apng) [--region full|horizontal|vertical]\n"
+     "              [--gray T] [--threshold auto|dither|T] [--start S] [--end S] [--step N] [--res R] -o OUT.crs",
+     "--region --gray --threshold --start --end --step --res -o"},
     {"words", runWords,
      "words \"TEXT\" [--font FACE] [--size N] [--color NAME] [--background NAME] [--start-x N]\n"
      "              [--start-y N] [--move-out] [--in IN.crs] [--res R] -o OUT.crs",

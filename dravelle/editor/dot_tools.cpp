@@ -35,12 +35,24 @@ ToolEffect DotTools::redraw()
     return {true, false, false};
 }
 
+std::vector<QPoint> DotTools::imagesOf(QPoint cell) const
+{
+    return symmetricImages(cell, m_square.geometry().resolution, m_symmetry);
+}
+
+// The cell and its images under the symmetry.
+void DotTools::paintImages(QPoint cell, QRgb colour)
+{
+    for (QPoint image : imagesOf(cell))
+        m_square.paintCell(image, colour);
+}
+
 // The cell and, where they lie in the square, its right, lower and
 // lower-right neighbours: the big pen and the eraser.
 void DotTools::paintBlock(QPoint cell, int colourBits)
 {
     for (QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-        m_square.paintCell(cell + offset, rgbOfBits(colourBits));
+        paintImages(cell + offset, rgbOfBits(colourBits));
 }
 
 // The current tool's shape from the stroke's start to `to`, cell by cell.
@@ -58,10 +70,11 @@ void DotTools::paintTrace(QPoint to, QRgb colour)
     for (QPoint p : points) {
         if (!g.containsPixel(p))
             continue;
-        const QPoint cell = g.cellAt(p);
-        if (!done[std::size_t(g.indexOf(cell))]) {
-            done[std::size_t(g.indexOf(cell))] = true;
-            m_square.paintCell(cell, colour);
+        for (QPoint cell : imagesOf(g.cellAt(p))) {
+            if (!done[std::size_t(g.indexOf(cell))]) {
+                done[std::size_t(g.indexOf(cell))] = true;
+                m_square.paintCell(cell, colour);
+            }
         }
     }
 }
@@ -77,7 +90,7 @@ ToolEffect DotTools::leftDown(QPoint pixel)
     m_start = m_last = g.strokePoint(cell);
     switch (m_tool) {
     case Tool::Pen:
-        m_square.paintCell(cell, rgbOfBits(m_drawingColour));
+        paintImages(cell, rgbOfBits(m_drawingColour));
         return {true, false, false};
     case Tool::ColourPicker:
         // A corner cell has no dot colour to take; picking its grey would
@@ -93,7 +106,8 @@ ToolEffect DotTools::leftDown(QPoint pixel)
         paintBlock(cell, m_drawingColour);
         return {true, false, false};
     case Tool::Fill:
-        m_square.floodFill(cell, rgbOfBits(m_drawingColour));
+        for (QPoint seed : imagesOf(cell))
+            m_square.floodFill(seed, rgbOfBits(m_drawingColour));
         return {true, false, false};
     default:
         return {};
@@ -108,7 +122,7 @@ ToolEffect DotTools::leftMove(QPoint pixel)
     const QPoint cell = g.cellAt(pixel);
     ToolEffect effect{true, false, false};
     if (m_tool == Tool::Pen) {
-        m_square.paintCell(cell, rgbOfBits(m_drawingColour));
+        paintImages(cell, rgbOfBits(m_drawingColour));
     } else if (m_tool == Tool::Eraser) {
         paintBlock(cell, m_eraseColour);
     } else if (m_tool == Tool::BigPen) {
@@ -138,13 +152,13 @@ ToolEffect DotTools::eraseDot(QPoint pixel)
     const CellGeometry &g = m_square.geometry();
     if (!g.containsPixel(pixel))
         return {};
-    const QPoint cell = g.cellAt(pixel);
-    if (m_square.isCornerCell(cell))
+    if (m_square.isCornerCell(g.cellAt(pixel)))
         return {};
     DotPage &working = m_store.workingPage();
-    const int index = g.indexOf(cell);
-    working.setColourAt(index, 0);
-    m_square.paintCell(cell, rgbOfBits(m_eraseColour));
+    for (QPoint cell : imagesOf(g.cellAt(pixel))) {
+        working.setColourAt(g.indexOf(cell), 0);
+        m_square.paintCell(cell, rgbOfBits(m_eraseColour));
+    }
     return {true, false, false};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dravelle/editor/editing_square.h"
+#include "dravelle/editor/symmetry.h"
 
 #include <QPoint>
 
@@ -28,6 +29,10 @@ struct ToolEffect {
 // colours of the colour bar. The drawing colour starts red, the erase colour
 // black, the tool as the pen; they last for the run.
 //
+// With a symmetry, every tool but the picker acts at each image of the cells
+// it touches (a shape is drawn in every image, a fill starts from every image
+// of the seed); the stroke is still one commit, so one undo step.
+//
 // After anything else changes the working page (a page is selected, Clear,
 // Reverse Color, a template, Add Words) call redraw(). Mouse events do nothing
 // before the first animation exists.
@@ -45,6 +50,9 @@ public:
     int eraseColour() const { return m_eraseColour; }
     void setEraseColour(int bits) { m_eraseColour = bits & document::kColourWhite; }
 
+    Symmetry symmetry() const { return m_symmetry; }
+    void setSymmetry(Symmetry symmetry) { m_symmetry = symmetry; }
+
     bool isStroking() const { return m_leftDrag || m_rightDrag; }
 
     ToolEffect redraw();
@@ -57,6 +65,8 @@ public:
     ToolEffect rightUp();
 
 private:
+    std::vector<QPoint> imagesOf(QPoint cell) const;
+    void paintImages(QPoint cell, QRgb colour);
     void paintBlock(QPoint cell, int colourBits);
     void paintTrace(QPoint to, QRgb colour);
     ToolEffect eraseDot(QPoint pixel);
@@ -64,6 +74,7 @@ private:
     document::AnimationStore &m_store;
     EditingSquare m_square;
     Tool m_tool = Tool::Pen;
+    Symmetry m_symmetry = Symmetry::Off;
     int m_drawingColour = document::kColourBitRed;
     int m_eraseColour = 0;
     bool m_leftDrag = false;

@@ -1,7 +1,7 @@
 #include "dravelle/editor/editing_square.h"
 
-#include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 namespace dravelle::editor {
@@ -37,8 +37,13 @@ void EditingSquare::paintCell(QPoint cell, QRgb colour)
         return;
     if (colour == kRestore)
         colour = displayColour(m_store.workingPage(), m_geometry.indexOf(cell));
-    QPainter painter(&m_image);
-    painter.fillRect(m_geometry.cellRect(cell), QColor(colour));
+    // Straight into the lines: a stroke with symmetry paints up to eight cells
+    // a move, and a painter for each would cost more than the cells.
+    const QRect r = m_geometry.cellRect(cell);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, colour | 0xff000000u);
+    }
 }
 
 QRgb EditingSquare::shownColour(QPoint cell) const

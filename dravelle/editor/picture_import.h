@@ -4,6 +4,7 @@
 #include "common/status.h"
 #include "dravelle/document/animation_store.h"
 #include "dravelle/document/dot_page.h"
+#include "dravelle/editor/dot_conversion.h"
 
 #include <QImage>
 #include <QRect>
@@ -16,13 +17,15 @@
 
 namespace dravelle::editor {
 
-// Open Animation: a GIF (every .crs is one), JPG or BMP becomes pages. Each
+// Open Animation: a GIF (every .crs is one), JPG, BMP or video becomes pages. Each
 // frame of an animated GIF is stretched into the chosen region of the R x R
 // square, the rest of it black; a single picture (JPG, BMP, one-frame GIF) is
 // stretched over the whole square whatever the region. A cross dot's channel is
 // on when the pixel's 8-bit value is above the threshold; the corners stay
-// outside the cross. Delays: 10 x the frame's delay field when it is 5 or more,
-// else 100 ms; a single picture gives one page of 200 ms.
+// outside the cross (or the channels are dithered, or the threshold is chosen
+// from the animation's histogram: dot_conversion.h). Delays: 10 x the frame's delay field when it is 5 or more,
+// else 100 ms; a single picture gives one page of 200 ms. A video's frames are
+// taken as video_import.h says.
 
 enum class ImportRegion { Full, Horizontal, Vertical };
 
@@ -40,6 +43,14 @@ struct ImportOptions {
     int resolution = 48;
     // The most pages taken; 0: document::maxPageCount(resolution).
     int maxPages = 0;
+    // Automatic replaces `threshold` by Otsu's threshold over every frame's
+    // region, which costs a second pass over the frames.
+    ThresholdMode mode = ThresholdMode::Gray;
+    // Videos only: the part taken (seconds; an end of 0 is the video's end)
+    // and every frameStep-th frame of it.
+    double startSeconds = 0;
+    double endSeconds = 0;
+    int frameStep = 1;
     // The file as already read and checked (the import dialog's picture):
     // then `path` is not read again.
     std::optional<common::gif::Picture> picture = std::nullopt;
@@ -60,8 +71,15 @@ struct ImportResult {
     QString notice;
 };
 
-// The page of an R x R canvas, by the threshold.
-document::DotPage pageFromCanvas(const QImage &canvas, int threshold);
+// Frame i drawn as the import draws it: into `region` of the canvas for an
+// animation (over what the canvas holds), over a fresh black square for a
+// single picture (an empty region).
+void drawImportFrame(QImage &canvas, const common::gif::Picture &picture, int i, const QRect &region);
+
+// The first page the import would make of a picture already loaded, for the
+// import dialog to show before GetAnimations (Automatic takes its threshold
+// from the first frame alone).
+document::DotPage firstPagePreview(const common::gif::Picture &picture, const ImportOptions &options);
 
 // Called after each page with the number done and the total.
 using ImportProgress = std::function<void(int done, int total)>;

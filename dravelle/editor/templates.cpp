@@ -136,6 +136,11 @@ void applyTemplate(AnimationStore &store, Template t)
 {
     std::vector<DotPage> pages = templatePages(t, store.resolution());
     std::vector<int> delays(pages.size(), AnimationStore::kDefaultDelayMs);
+    replaceAnimation(store, std::move(pages), std::move(delays));
+}
+
+void replaceAnimation(AnimationStore &store, std::vector<DotPage> pages, std::vector<int> delays)
+{
     AnimationStore::Step step(store);
     store.reset();
     store.applyCrossMask();

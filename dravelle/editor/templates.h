@@ -32,6 +32,12 @@ ShapeMask templateShape(Template t, int resolution, int index);
 // The template's pages: each lights the cross dots inside its shape in white.
 std::vector<document::DotPage> templatePages(Template t, int resolution);
 
+// Replaces the animation with these pages in one undoable step: the store is
+// reset (pages, words and their text, document path) and page 1 becomes
+// current. Templates and effects.
+void replaceAnimation(document::AnimationStore &store, std::vector<document::DotPage> pages,
+                      std::vector<int> delays);
+
 // Replaces the animation with the template: the store is reset (pages, words
 // and their text, document path) and page 1 becomes current. The caller
 // stops a running preview first.

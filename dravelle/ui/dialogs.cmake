@@ -5,12 +5,14 @@ add_library(dravelle_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/animated_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/delay_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_support.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/effects_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/import_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/open_animation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/resolution_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reverse_color_dlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wait_window.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_dlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/video_dots_player.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_job.cpp
 )
 cross_target_defaults(dravelle_dialogs)

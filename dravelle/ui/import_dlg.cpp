@@ -2,9 +2,16 @@
 
 #include "dravelle/ui/animated_picture.h"
 #include "dravelle/ui/dialog_support.h"
+#include "dravelle/ui/video_dots_player.h"
+
+#include "dravelle/editor/page_view.h"
+#include "dravelle/editor/video_import.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QLocale>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,8 +19,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(dravelle::editor::VideoInfo)
 
 namespace dravelle::ui {
 
@@ -23,6 +33,7 @@ ImportDlg::ImportDlg(document::AnimationStore &store, const QString &path, QWidg
     : QDialog(parent)
     , m_store(store)
     , m_path(path)
+    , m_isVideo(editor::isVideoPath(path))
 {
     setWindowTitle(tr("Get Animation From Video File"));
     buildControls();
@@ -49,6 +60,8 @@ void ImportDlg::stopWorkers()
     m_reader.cancel();
     m_reader.wait();
     m_reading = false;
+    if (m_videoDots)
+        m_videoDots->stop();
     m_worker.cancelAndWait();
 }
 
@@ -57,6 +70,13 @@ void ImportDlg::startReading()
     m_reading = true;
     m_frames->setText(tr("counting..."));
     connect(&m_reader, &common::Worker::finished, this, &ImportDlg::readingFinished);
+    if (m_isVideo) {
+        // What the container says; the dots player decodes frames itself.
+        m_reader.start([path = m_path](const std::atomic<bool> &) {
+            return QVariant::fromValue(editor::probeVideo(path));
+        });
+        return;
+    }
     m_reader.start([this, path = m_path](const std::atomic<bool> &cancel) {
         common::gif::Picture::LoadWatch watch;
         watch.cancel = &cancel;
@@ -73,10 +93,13 @@ void ImportDlg::framesFound(const common::gif::Picture &soFar)
 {
     if (m_closing || !m_reading)
         return;
-    if (m_picture->picture().frameCount() < 2)
+    if (m_picture->picture().frameCount() < 2) {
         m_picture->setPicture(soFar, false);
-    else
+        // Its first frame, and whether it is an animation, are known now.
+        showDotsPreview();
+    } else {
         m_picture->takeMoreFrames(soFar, false);
+    }
 }
 
 void ImportDlg::readingFinished(const QVariant &result, bool cancelled)
@@ -84,7 +107,19 @@ void ImportDlg::readingFinished(const QVariant &result, bool cancelled)
     if (m_closing || cancelled)
         return;
     m_reading = false;
-    const auto picture = result.value<common::gif::Picture>();
+    if (m_isVideo) {
+        videoProbed(result.value<editor::VideoInfo>());
+    } else {
+        pictureRead(result.value<common::gif::Picture>());
+    }
+    if (m_convertWhenRead) {
+        m_convertWhenRead = false;
+        getAnimations();
+    }
+}
+
+void ImportDlg::pictureRead(const common::gif::Picture &picture)
+{
     if (m_picture->picture().frameCount() >= 2)
         m_picture->takeMoreFrames(picture, true);
     else
@@ -95,10 +130,7 @@ void ImportDlg::readingFinished(const QVariant &result, bool cancelled)
         m_error->setText(picture.errorString());
         m_error->show();
     }
-    if (m_convertWhenRead) {
-        m_convertWhenRead = false;
-        getAnimations();
-    }
+    showDotsPreview();
 }
 
 void ImportDlg::buildControls()
@@ -122,6 +154,20 @@ void ImportDlg::buildControls()
     m_threshold->setAccessibleName(tr("Gray"));
     m_threshold->setRange(0, 255);
     m_threshold->setValue(editor::kDefaultThreshold);
+    m_dotsMode = new QComboBox(this);
+    m_dotsMode->setAccessibleName(tr("Dots"));
+    m_dotsMode->addItems({tr("Gray"), tr("Automatic"), tr("Dither")});
+    if (m_isVideo)
+        m_dotsPreview = m_videoDots = new VideoDotsPlayer(this);
+    else
+        m_dotsPreview = new QLabel(this);
+    m_dotsPreview->setAccessibleName(tr("Dots preview"));
+    m_dotsPreview->setAccessibleDescription(tr("The first page as GetAnimations would make it"));
+    connect(m_dotsMode, &QComboBox::currentIndexChanged, this, [this](int mode) {
+        m_threshold->setEnabled(editor::ThresholdMode(mode) == editor::ThresholdMode::Gray);
+        showDotsPreview();
+    });
+    connect(m_threshold, &QSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
     m_error = new QLabel(this);
     m_error->setAccessibleDescription(tr("Error"));
     m_error->setWordWrap(true);
@@ -131,12 +177,19 @@ void ImportDlg::buildControls()
     auto *fields = new QFormLayout;
     fields->addRow(tr("Frames:"), m_frames);
     fields->addRow(tr("Gray:"), m_threshold);
+    fields->addRow(tr("Dots:"), m_dotsMode);
+    if (m_isVideo)
+        addVideoFields(fields);
     auto *settings = new QVBoxLayout;
     settings->addLayout(fields);
     settings->addWidget(buildRegionBox());
+    if (!m_isVideo)
+        settings->addWidget(m_dotsPreview, 0, Qt::AlignLeft);
     settings->addStretch();
     auto *top = new QHBoxLayout;
-    top->addWidget(m_picture, 0, Qt::AlignTop);
+    // A video plays in dots where a picture plays.
+    top->addWidget(m_isVideo ? static_cast<QWidget *>(m_dotsPreview) : m_picture, 0, Qt::AlignTop);
+    m_picture->setVisible(!m_isVideo);
     top->addLayout(settings, 1);
 
     m_getAnimations = new QPushButton(tr("GetAnimations"), this);
@@ -176,7 +229,10 @@ QWidget *ImportDlg::buildRegionBox()
     }
     m_regions[0]->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this,
-            [this](int id) { m_picture->setRegion(ImportRegion(id)); });
+            [this](int id) {
+                m_picture->setRegion(ImportRegion(id));
+                showDotsPreview();
+            });
     return box;
 }
 
@@ -188,6 +244,88 @@ ImportRegion ImportDlg::chosenRegion() const
     return ImportRegion::Full;
 }
 
+editor::ImportOptions ImportDlg::chosenOptions() const
+{
+    editor::ImportOptions options;
+    options.path = m_path;
+    if (!m_picture->picture().isNull())
+        options.picture = m_picture->picture();
+    options.region = chosenRegion();
+    options.threshold = m_threshold->value();
+    options.resolution = m_store.resolution();
+    options.mode = editor::ThresholdMode(m_dotsMode->currentIndex());
+    if (m_isVideo) {
+        options.startSeconds = m_start->value();
+        options.endSeconds = m_end->value();
+        options.frameStep = m_step->value();
+    }
+    return options;
+}
+
+void ImportDlg::addVideoFields(QFormLayout *fields)
+{
+    m_frameRate = new QLineEdit(this);
+    m_frameRate->setAccessibleName(tr("Frame rate"));
+    m_frameRate->setReadOnly(true);
+    fields->addRow(tr("Frame rate:"), m_frameRate);
+    const auto seconds = [this](const QString &name) {
+        auto *box = new QDoubleSpinBox(this);
+        box->setAccessibleName(name);
+        box->setDecimals(2);
+        box->setRange(0, 0);
+        box->setSuffix(tr(" s"));
+        return box;
+    };
+    m_start = seconds(tr("Start"));
+    m_end = seconds(tr("End"));
+    m_end->setSpecialValueText(tr("End of the video"));
+    m_step = new QSpinBox(this);
+    m_step->setAccessibleName(tr("Every Nth frame"));
+    m_step->setRange(1, 1000);
+    fields->addRow(tr("Start:"), m_start);
+    fields->addRow(tr("End:"), m_end);
+    fields->addRow(tr("Every Nth frame:"), m_step);
+    for (QDoubleSpinBox *box : {m_start, m_end})
+        connect(box, &QDoubleSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
+    connect(m_step, &QSpinBox::valueChanged, this, &ImportDlg::showDotsPreview);
+}
+
+void ImportDlg::videoProbed(const editor::VideoInfo &info)
+{
+    m_frames->setText(QString::number(std::max(1, info.frameCount)));
+    m_frameRate->setText(QLocale().toString(info.frameRate, 'f', 2));
+    const double last = std::max(0.0, std::ceil(info.durationSeconds));
+    for (QDoubleSpinBox *box : {m_start, m_end}) {
+        const QSignalBlocker blocker(box);
+        box->setMaximum(last);
+    }
+    {
+        const QSignalBlocker blocker(m_end);
+        m_end->setValue(info.durationSeconds);
+    }
+    if (!info.readable) {
+        m_error->setText(info.error);
+        m_error->show();
+    }
+    showDotsPreview();
+}
+
+// The dots of the first frame at twice the size of a thumbnail; a video's
+// first pages playing, decoded on a worker.
+void ImportDlg::showDotsPreview()
+{
+    const editor::ImportOptions options = chosenOptions();
+    if (m_videoDots) {
+        // Plays once the video's length is known.
+        if (!m_reading)
+            m_videoDots->play(options);
+        return;
+    }
+    const QImage dots =
+        editor::pageImage(editor::firstPagePreview(m_picture->picture(), options), options.resolution);
+    m_dotsPreview->setPixmap(QPixmap::fromImage(dots.scaled(dots.size() * 2)));
+}
+
 void ImportDlg::getAnimations()
 {
     if (m_reading) {
@@ -196,13 +334,7 @@ void ImportDlg::getAnimations()
         m_getAnimations->setEnabled(false);
         return;
     }
-    editor::ImportOptions options;
-    options.path = m_path;
-    if (!m_picture->picture().isNull())
-        options.picture = m_picture->picture();
-    options.region = chosenRegion();
-    options.threshold = m_threshold->value();
-    options.resolution = m_store.resolution();
+    const editor::ImportOptions options = chosenOptions();
     if (!m_worker.start(options))
         return;
     m_getAnimations->setEnabled(false);

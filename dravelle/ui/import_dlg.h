@@ -6,6 +6,9 @@
 
 #include <QDialog>
 
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -13,9 +16,14 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace dravelle::editor {
+struct VideoInfo;
+}
+
 namespace dravelle::ui {
 
 class AnimatedPicture;
+class VideoDotsPlayer;
 
 // "Get Animation From Video File": shows the chosen picture playing in the
 // chosen region, lets the user pick the region and the threshold, and turns
@@ -24,7 +32,9 @@ class AnimatedPicture;
 // dialog opens at once: the picture plays from its first frames, "Frames:"
 // says "counting..." until the count is known, and GetAnimations, when
 // pressed before, starts once the reading has ended (it converts the picture
-// read, without reading the file again).
+// read, without reading the file again). A video is probed on that worker
+// (its frame rate, start and end are filled in then) and plays in dots,
+// decoded on the dots player's own worker.
 // GetAnimations and OK are disabled while a conversion runs; each finished
 // conversion replaces the store's pages, and OK keeps them. Closing the dialog
 // in any way stops the playback, and stops and waits for a running
@@ -38,6 +48,7 @@ public:
     ~ImportDlg() override;
 
     AnimatedPicture *picture() const { return m_picture; }
+    VideoDotsPlayer *videoDots() const { return m_videoDots; }
     bool isConverting() const { return m_worker.isRunning(); }
     // The file is still being read and its frames checked.
     bool isReading() const { return m_reading; }
@@ -50,10 +61,17 @@ private:
     void startReading();
     void framesFound(const common::gif::Picture &soFar);
     void readingFinished(const QVariant &result, bool cancelled);
+    void pictureRead(const common::gif::Picture &picture);
+    // A video's length and rate: the fields of the part taken, then its dots.
+    void videoProbed(const editor::VideoInfo &info);
     void stopWorkers();
     void getAnimations();
     void conversionFinished();
     editor::ImportRegion chosenRegion() const;
+    editor::ImportOptions chosenOptions() const;
+    void showDotsPreview();
+    // A video's frame rate and the part of it taken: start, end, step.
+    void addVideoFields(QFormLayout *fields);
 
     document::AnimationStore &m_store;
     QString m_path;
@@ -70,6 +88,16 @@ private:
     QLabel *m_error = nullptr;
     QRadioButton *m_regions[3] = {};
     QSpinBox *m_threshold = nullptr;
+    // Gray, Automatic or Dither, and the first page as they would make it.
+    QComboBox *m_dotsMode = nullptr;
+    QLabel *m_dotsPreview = nullptr;
+    bool m_isVideo = false;
+    // A video's dots preview: its first pages playing (the dots preview then).
+    VideoDotsPlayer *m_videoDots = nullptr;
+    QLineEdit *m_frameRate = nullptr;
+    QDoubleSpinBox *m_start = nullptr;
+    QDoubleSpinBox *m_end = nullptr;
+    QSpinBox *m_step = nullptr;
     QPushButton *m_getAnimations = nullptr;
     QPushButton *m_ok = nullptr;
 };

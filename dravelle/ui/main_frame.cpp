@@ -3,6 +3,7 @@
 #include "common/save_path.h"
 #include "dravelle/editor/dravelle_config.h"
 #include "dravelle/ui/delay_dlg.h"
+#include "dravelle/ui/effects_dlg.h"
 #include "dravelle/ui/open_animation.h"
 #include "dravelle/ui/resolution_dlg.h"
 #include "dravelle/ui/reverse_color_dlg.h"
@@ -16,6 +17,7 @@
 #include "dravelle/ui/recent_menu.h"
 #include "dravelle/ui/recovery_keeper.h"
 #include "dravelle/ui/square_widget.h"
+#include "dravelle/ui/symmetry_bar.h"
 #include "dravelle/ui/ui_icons.h"
 
 #include <QActionGroup>
@@ -172,6 +174,8 @@ void MainFrame::buildMenus()
             m_store.markOrigin();
         });
     }
+    templates->addSeparator();
+    connect(templates->addAction(tr("Effects...")), &QAction::triggered, this, &MainFrame::showEffects);
     buildToolsMenu();
     buildViewMenu();
     QMenu *help = menuBar()->addMenu(tr("&Help"));
@@ -216,6 +220,8 @@ void MainFrame::buildEditMenu()
 void MainFrame::buildToolsMenu()
 {
     QMenu *menu = menuBar()->addMenu(tr("T&ools"));
+    // The symmetry tool bar adds its submenu below the tools (buildToolBars()).
+    menu->setObjectName(QStringLiteral("toolsMenu"));
     auto *group = new QActionGroup(this);
     for (const ToolEntry &entry : kTools) {
         QAction *action = addCommand(menu, tr(entry.name), entry.icon);
@@ -232,6 +238,7 @@ void MainFrame::buildToolsMenu()
 void MainFrame::buildViewMenu()
 {
     m_viewMenu = menuBar()->addMenu(tr("&View"));
+    m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
     QAction *previous = m_viewMenu->addAction(tr("Previous Page"));
     previous->setShortcut(QKeySequence(Qt::Key_PageUp));
     connect(previous, &QAction::triggered, m_view, &DravelleView::previousPage);
@@ -261,6 +268,11 @@ void MainFrame::buildToolBars()
     addToolBar(Qt::LeftToolBarArea, tools);
     tools->addActions(m_toolCommands);
 
+    auto *symmetry = new SymmetryBar(m_view->square(), this);
+    addToolBar(Qt::LeftToolBarArea, symmetry);
+    toolsMenu()->addSeparator();
+    symmetry->addSubmenuTo(toolsMenu());
+
     QToolBar *colours = new QToolBar(tr("Colours"), this);
     colours->setObjectName(QStringLiteral("colourBar"));
     m_colourBar = new ColourBar(colours);
@@ -284,6 +296,12 @@ void MainFrame::buildToolBars()
     statusToggle->setCheckable(true);
     statusToggle->setChecked(true);
     connect(statusToggle, &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+// The Tools menu, made before the Help menu the first time it is asked for.
+QMenu *MainFrame::toolsMenu()
+{
+    return menuBar()->findChild<QMenu *>(QStringLiteral("toolsMenu"));
 }
 
 void MainFrame::selectTool(Tool tool)
@@ -438,6 +456,21 @@ void MainFrame::keepRecentFiles(std::unique_ptr<QSettings> settings)
     delete m_recent;
     m_recent = new RecentMenu(std::move(settings), m_fileMenu, m_exitLine, this);
     connect(m_recent, &RecentMenu::openRequested, this, &MainFrame::openAnimation);
+}
+
+void MainFrame::showEffects()
+{
+    // Refused while the preview plays, as every command that replaces the pages.
+    if (!m_view->pageCommandAllowed())
+        return;
+    const bool hasPage = m_store.hasAnimation();
+    EffectsDlg dialog(m_store.resolution(),
+                      hasPage ? m_store.page(m_store.currentPage()) : document::DotPage::crossMask(m_store.resolution()),
+                      this);
+    if (dialog.exec() != QDialog::Accepted || !mayReplaceAnimation())
+        return;
+    editor::applyEffect(m_store, dialog.effect(), dialog.parameters());
+    m_store.markOrigin();
 }
 
 void MainFrame::showAbout()

@@ -83,6 +83,7 @@ private:
     void buildViewMenu();
     void buildToolBars();
     QAction *addCommand(QMenu *menu, const QString &text, const char *icon = nullptr);
+    QMenu *toolsMenu();
     void selectTool(editor::Tool tool);
     void updateColours();
 
@@ -95,6 +96,8 @@ private:
     bool writeTo(const QString &path);
     void newAnimation();
     void showAbout();
+    // Template > Effects...: the dialog, then the effect replaces the animation.
+    void showEffects();
 
     document::AnimationStore &m_store;
     DravelleView *m_view = nullptr;

@@ -1,5 +1,6 @@
 #include "dravelle/ui/open_animation.h"
 
+#include "dravelle/editor/video_import.h"
 #include "dravelle/ui/import_dlg.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,9 @@ QString chooseAnimationFile(QWidget *parent)
 {
     return QFileDialog::getOpenFileName(
         parent, QCoreApplication::translate("Dravelle", "Select a file or folder"), QString(),
-        QCoreApplication::translate("Dravelle", "animation file(*.gif *.crs *.jpg *.bmp)"), nullptr,
-        QFileDialog::ReadOnly);
+        QCoreApplication::translate("Dravelle", "animation file(*.gif *.crs *.jpg *.bmp)") + QStringLiteral(";;")
+            + QCoreApplication::translate("Dravelle", "video (%1)").arg(editor::videoPatterns()),
+        nullptr, QFileDialog::ReadOnly);
 }
 
 bool acceptsDroppedPath(const QString &path)
@@ -23,7 +25,7 @@ bool acceptsDroppedPath(const QString &path)
         return false;
     const QString suffix = info.suffix().toLower();
     return suffix == QLatin1String("gif") || suffix == QLatin1String("crs") || suffix == QLatin1String("jpg")
-        || suffix == QLatin1String("bmp");
+        || suffix == QLatin1String("bmp") || editor::isVideoPath(path);
 }
 
 bool openAnimationFile(document::AnimationStore &store, const QString &path, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "dravelle/ui/dravelle_view.h"
 #include "dravelle/ui/main_frame.h"
 #include "dravelle/ui/square_widget.h"
+#include "dravelle/ui/symmetry_bar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,6 +77,16 @@ void shoot(MainFrame &frame, const QString &folder)
     square->setOnionSkin(true);
     save(frame, folder, "dravelle-onion.png");
     square->setOnionSkin(false);
+    // An emblem of three strokes with eight-fold symmetry, its axes shown.
+    store.newAnimation();
+    square->redrawPage();
+    frame.findChild<SymmetryBar *>()->action(editor::Symmetry::EightFold)->trigger();
+    const int c = store.resolution() / 2;
+    stroke(square->tools(), Tool::Line, 3, {c - 1, 2}, {c - 8, c - 10});
+    stroke(square->tools(), Tool::Ellipse, 6, {c - 6, c - 6}, {c - 1, c - 1});
+    stroke(square->tools(), Tool::BigPen, 1, {2, c - 3}, {2, c - 3});
+    save(frame, folder, "dravelle-symmetry.png");
+    frame.findChild<SymmetryBar *>()->action(editor::Symmetry::Off)->trigger();
     // Drawing by keyboard: the cell cursor, and a line begun with Space that
     // follows it until the second Space.
     frame.activateWindow();

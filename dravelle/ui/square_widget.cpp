@@ -51,6 +51,12 @@ void SquareWidget::setTool(editor::Tool tool)
     updateCursor(mapFromGlobal(QCursor::pos()));
 }
 
+void SquareWidget::setSymmetry(editor::Symmetry symmetry)
+{
+    m_tools->setSymmetry(symmetry);
+    update();
+}
+
 void SquareWidget::redrawPage()
 {
     apply(m_tools->redraw());
@@ -72,6 +78,7 @@ void SquareWidget::fitCellSize()
     tools->setTool(m_tools->tool());
     tools->setDrawingColour(m_tools->drawingColour());
     tools->setEraseColour(m_tools->eraseColour());
+    tools->setSymmetry(m_tools->symmetry());
     m_tools = std::move(tools);
     m_tools->redraw();
 }
@@ -90,9 +97,10 @@ void SquareWidget::paintEvent(QPaintEvent *)
     const QImage &square = m_tools->square().image();
     if (!m_preview.isNull() && m_preview.size() == square.size())
         painter.drawImage(origin, m_preview);
-    else if (m_store.hasAnimation())
+    else if (m_store.hasAnimation()) {
         painter.drawImage(origin, shownSquare());
-    else
+        paintAxes(painter, origin);
+    } else
         painter.fillRect(QRect(origin, square.size()), QColor(editor::kGridColour));
     if (hasFocus()) {
         // The keyboard's cell cursor: an orange frame edged in black around
@@ -103,6 +111,19 @@ void SquareWidget::paintEvent(QPaintEvent *)
         painter.setPen(QPen(QColor(255, 160, 0), 1));
         painter.drawRect(cell);
     }
+}
+
+void SquareWidget::paintAxes(QPainter &painter, QPoint origin) const
+{
+    const auto axes = editor::symmetryAxes(m_tools->symmetry(), m_store.resolution());
+    if (axes.empty())
+        return;
+    // Cosmetic (width 0), solid and in whole pixels: the raster engine's fast
+    // lines, as the axes are drawn again on every repaint of a stroke.
+    const int f = cellSize();
+    painter.setPen(QPen(QColor(60, 90, 140), 0));
+    for (const QLineF &axis : axes)
+        painter.drawLine(origin + (axis.p1() * f).toPoint(), origin + (axis.p2() * f).toPoint());
 }
 
 void SquareWidget::setOnionSkin(bool on)

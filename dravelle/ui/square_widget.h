@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include <functional>
 
 #include <memory>
@@ -35,6 +37,9 @@ public:
     QPoint squareOrigin() const;
 
     void setTool(editor::Tool tool);
+    // The symmetry the tools draw with; its axes are drawn faintly over the
+    // square (display only, never read back).
+    void setSymmetry(editor::Symmetry symmetry);
     // Draws the working page again (after a selection, Clear, a template...).
     void redrawPage();
     // A preview picture shown instead of the square; a null image ends it.
@@ -79,6 +84,7 @@ private:
     void beginStroke(const std::function<editor::ToolEffect()> &down);
     void describeKeyCell();
     void fitCellSize();
+    void paintAxes(QPainter &painter, QPoint origin) const;
     void apply(const editor::ToolEffect &effect);
     void updateCursor(QPoint widgetPos);
     QPoint toSquare(QPoint widgetPos) const { return widgetPos - squareOrigin(); }

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(DravelleCliTest, EveryCommandExplainsItselfWithHelp)
 {
-    for (const char *command : {"template", "import", "words", "delay", "reverse", "info"}) {
+    for (const char *command : {"template", "effect", "import", "words", "delay", "reverse", "info"}) {
         const auto r = cli({QString::fromLatin1(command), QStringLiteral("--help")});
         EXPECT_EQ(r.exitCode, 0) << command;
         EXPECT_TRUE(r.out.contains(QStringLiteral("dravelle-cli [--app-dir DIR] %1").arg(QString::fromLatin1(command))))
@@ -74,6 +74,58 @@ TEST_F(DravelleCliTest, PageCommandsWorkOnAFile)
     EXPECT_TRUE(info.out.contains(QStringLiteral("     1       200         4\n"))) << info.out.toStdString();
 }
 
+// Left half grey 90, right half grey 230: the fixed threshold lights both,
+// the automatic one only the light half.
+TEST_F(DravelleCliTest, ImportChoosesItsThresholdFromThePicture)
+{
+    QImage picture(48, 48, QImage::Format_RGB32);
+    picture.fill(qRgb(90, 90, 90));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 24; x < 48; ++x)
+            picture.setPixel(x, y, qRgb(230, 230, 230));
+    ASSERT_TRUE(picture.save(path(QStringLiteral("two.bmp")), "BMP"));
+    const auto import = [this](const QString &threshold, const QString &out) {
+        return cli({QStringLiteral("import"), path(QStringLiteral("two.bmp")), QStringLiteral("--threshold"), threshold,
+                    QStringLiteral("--res"), QStringLiteral("48"), QStringLiteral("-o"), path(out)})
+            .exitCode;
+    };
+    ASSERT_EQ(import(QStringLiteral("auto"), QStringLiteral("auto.crs")), 0);
+    ASSERT_EQ(import(QStringLiteral("64"), QStringLiteral("fixed.crs")), 0);
+    ASSERT_EQ(import(QStringLiteral("dither"), QStringLiteral("dither.crs")), 0);
+    const DotPage automatic = read(QStringLiteral("auto.crs"), 48).pages.at(0);
+    EXPECT_EQ(automatic.colourAt(20 + 30 * 48), 0);
+    EXPECT_EQ(automatic.colourAt(30 + 30 * 48), kColourWhite);
+    EXPECT_EQ(automatic.litDotCount(), 640);
+    EXPECT_EQ(read(QStringLiteral("fixed.crs"), 48).pages.at(0).litDotCount(), 1280);
+    const DotPage dithered = read(QStringLiteral("dither.crs"), 48).pages.at(0);
+    EXPECT_GT(dithered.litDotCount(), 640) << "the light half nearly all lit, the dark one partly";
+    EXPECT_LT(dithered.litDotCount(), 1280);
+}
+
+TEST_F(DravelleCliTest, EffectsWithTheirParameters)
+{
+    ASSERT_EQ(cli({QStringLiteral("effect"), QStringLiteral("pulse"), QStringLiteral("--steps"), QStringLiteral("4"),
+                   QStringLiteral("--res"), QStringLiteral("64"), QStringLiteral("-o"), path(QStringLiteral("p.crs"))})
+                  .exitCode,
+              0);
+    const ImportResult pulse = read(QStringLiteral("p.crs"), 64);
+    EXPECT_EQ(pulse.pages.size(), 8u);
+    EXPECT_EQ(pulse.delays, std::vector<int>(8, 60));
+    EXPECT_EQ(pulse.pages[3].litDotCount(), 3072);
+
+    // Scroll Picture takes the picture's first page.
+    const QString in = path(QStringLiteral("rect.crs"));
+    ASSERT_EQ(cli({QStringLiteral("template"), QStringLiteral("rectangle"), QStringLiteral("--res"), QStringLiteral("48"),
+                   QStringLiteral("-o"), in}).exitCode, 0);
+    ASSERT_EQ(cli({QStringLiteral("effect"), QStringLiteral("scroll"), QStringLiteral("--picture"), in,
+                   QStringLiteral("--direction"), QStringLiteral("up"), QStringLiteral("--res"), QStringLiteral("48"),
+                   QStringLiteral("-o"), path(QStringLiteral("s.crs"))}).exitCode, 0);
+    const ImportResult scrolled = read(QStringLiteral("s.crs"), 48);
+    ASSERT_EQ(scrolled.pages.size(), 48u);
+    EXPECT_EQ(scrolled.pages[0].litDotCount(), 4) << "the rectangle template's first page: the 2 x 2 centre";
+    EXPECT_EQ(scrolled.pages[3].colourAt(23 + 20 * 48), kColourWhite);
+}
+
 TEST_F(DravelleCliTest, WordsWithMoveOutAddRPages)
 {
     const auto words = [this](const QString &out, bool moveOut) {
@@ -106,6 +158,10 @@ TEST_F(DravelleCliTest, BadArgumentsExit2AndFilesExit3)
         {QStringLiteral("words"), QStringLiteral("x"), QStringLiteral("--size"), QStringLiteral("9"), QStringLiteral("-o"), out},
         {QStringLiteral("words"), QStringLiteral("x"), QStringLiteral("--color"), QStringLiteral("Pink"), QStringLiteral("-o"), out},
         {QStringLiteral("import"), out, QStringLiteral("--gray"), QStringLiteral("256"), QStringLiteral("-o"), out},
+        {QStringLiteral("import"), out, QStringLiteral("--threshold"), QStringLiteral("otsu"), QStringLiteral("-o"), out},
+        {QStringLiteral("effect"), QStringLiteral("fireworks"), QStringLiteral("-o"), out},
+        {QStringLiteral("effect"), QStringLiteral("spiral"), QStringLiteral("--direction"), QStringLiteral("sideways"), QStringLiteral("-o"), out},
+        {QStringLiteral("effect"), QStringLiteral("pulse"), QStringLiteral("--steps"), QStringLiteral("1"), QStringLiteral("-o"), out},
         {QStringLiteral("reverse"), QStringLiteral("--all"), QStringLiteral("--page"), QStringLiteral("1"), out, QStringLiteral("-o"), out},
         {QStringLiteral("frobnicate")},
     };

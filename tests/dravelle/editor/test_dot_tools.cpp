@@ -270,3 +270,87 @@ TEST_F(DotToolsTest, RightDragErasesWithAnyTool)
     EXPECT_EQ(litDots(page()), (std::set<int>{index(21, 20), index(22, 20), index(23, 20), index(24, 20)}));
     EXPECT_EQ(m_tools.square().image().pixel(at(19, 20)), qRgb(0, 0, 0)) << "then the page as it is";
 }
+
+namespace {
+
+std::set<std::pair<int, int>> imageSet(QPoint cell, int resolution, Symmetry symmetry)
+{
+    return pointSet(symmetricImages(cell, resolution, symmetry));
+}
+
+} // namespace
+
+// The centre lies between dots: column x pairs with R - 1 - x, row y with R - 1 - y.
+TEST(Symmetry, TheEightImagesOfADotAt48And64)
+{
+    EXPECT_EQ(imageSet({20, 5}, 48, Symmetry::EightFold),
+              (std::set<std::pair<int, int>>{{20, 5}, {27, 5}, {20, 42}, {27, 42}, {42, 20}, {5, 27}, {5, 20},
+                                             {42, 27}}));
+    EXPECT_EQ(imageSet({17, 40}, 64, Symmetry::EightFold),
+              (std::set<std::pair<int, int>>{{17, 40}, {46, 40}, {17, 23}, {46, 23}, {23, 17}, {40, 46}, {40, 17},
+                                             {23, 46}}));
+    EXPECT_EQ(imageSet({20, 5}, 48, Symmetry::MirrorLeftRight), (std::set<std::pair<int, int>>{{20, 5}, {27, 5}}));
+    EXPECT_EQ(imageSet({20, 5}, 48, Symmetry::MirrorTopBottom), (std::set<std::pair<int, int>>{{20, 5}, {20, 42}}));
+    EXPECT_EQ(imageSet({20, 5}, 48, Symmetry::BothMirrors),
+              (std::set<std::pair<int, int>>{{20, 5}, {27, 5}, {20, 42}, {27, 42}}));
+    // Quarter turns clockwise: (x, y) -> (R - 1 - y, x).
+    EXPECT_EQ(imageSet({17, 40}, 64, Symmetry::FourFold),
+              (std::set<std::pair<int, int>>{{17, 40}, {23, 17}, {46, 23}, {40, 46}}));
+    // The four dots around the centre turn into each other; a dot on a
+    // diagonal has four images, not eight.
+    EXPECT_EQ(imageSet({23, 23}, 48, Symmetry::FourFold),
+              (std::set<std::pair<int, int>>{{23, 23}, {24, 23}, {24, 24}, {23, 24}}));
+    EXPECT_EQ(symmetricImages({20, 20}, 48, Symmetry::EightFold).size(), 4u);
+    EXPECT_EQ(symmetricImages({20, 5}, 48, Symmetry::Off), (std::vector<QPoint>{{20, 5}}));
+}
+
+TEST_F(DotToolsTest, EightFoldPenIsOneStepAndRightEraseTakesEveryImage)
+{
+    m_tools.setSymmetry(Symmetry::EightFold);
+    click(at(20, 5));
+    EXPECT_EQ(litDots(page()), (std::set<int>{index(20, 5), index(27, 5), index(20, 42), index(27, 42),
+                                              index(42, 20), index(5, 27), index(5, 20), index(42, 27)}));
+    m_tools.setTool(Tool::ColourPicker);
+    m_store.workingPage().setColourAt(index(27, 5), kColourBitBlue);
+    m_store.commitWorkingPage();
+    m_tools.redraw();
+    click(at(27, 5));
+    EXPECT_EQ(m_tools.drawingColour(), kColourBitBlue) << "the picker takes its own cell only";
+    EXPECT_EQ(page().colourAt(index(20, 5)), kColourBitRed);
+
+    m_tools.rightDown(at(42, 27));
+    m_tools.rightUp();
+    EXPECT_EQ(page().litDotCount(), 0);
+    ASSERT_TRUE(m_store.undo());
+    EXPECT_EQ(page().litDotCount(), 8) << "the right stroke is one step";
+}
+
+// One line across the right arm closes all four arms; a fill from the right
+// arm's end then fills each arm's end and leaves the middle dark.
+TEST_F(DotToolsTest, FourFoldLineAndFillUndoneInOneStep)
+{
+    m_tools.setSymmetry(Symmetry::FourFold);
+    m_tools.setTool(Tool::Line);
+    m_tools.setDrawingColour(kColourBitBlue);
+    m_tools.leftDown(at(33, 16));
+    m_tools.leftMove(at(40, 20));  // a band that the next move takes back
+    m_tools.leftMove(at(33, 31));
+    m_tools.leftUp();
+    std::set<int> wall;
+    for (int k = 16; k <= 31; ++k)
+        wall.insert({index(33, k), index(47 - k, 33), index(14, 47 - k), index(k, 14)});
+    EXPECT_EQ(litDots(page()), wall);
+
+    m_tools.setTool(Tool::Fill);
+    m_tools.setDrawingColour(kColourBitRed);
+    click(at(40, 20));
+    EXPECT_EQ(page().litDotCount(), 64 + 4 * 14 * 16);
+    for (QPoint p : {QPoint(47, 31), QPoint(16, 47), QPoint(0, 16), QPoint(31, 0)})
+        EXPECT_EQ(page().colourAt(index(p.x(), p.y())), kColourBitRed) << p.x() << "," << p.y();
+    EXPECT_EQ(page().colourAt(index(24, 24)), 0);
+
+    ASSERT_TRUE(m_store.undo());
+    EXPECT_EQ(litDots(page()), wall);
+    ASSERT_TRUE(m_store.undo());
+    EXPECT_EQ(page().litDotCount(), 0);
+}

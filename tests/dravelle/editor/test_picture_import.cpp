@@ -2,10 +2,12 @@
 #include "dravelle/document/crs_writer.h"
 #include "dravelle/editor/import_worker.h"
 #include "dravelle/editor/picture_import.h"
+#include "dravelle/editor/video_import.h"
 #include "tests/common/temp_dir.h"
 #include "tests/dravelle/crs_pages.h"
 #include "tests/common/gui_application.h"
 #include "tests/common/tiny_frame_gif.h"
+#include "tests/common/program_run.h"
 
 using namespace dravelle::document;
 using namespace dravelle::editor;
@@ -147,6 +149,48 @@ TEST_F(PictureImportTest, ThresholdPerChannel)
     EXPECT_FALSE(none.pages.front().isCrossDot(0)) << "corners stay outside the cross";
 }
 
+TEST(DotConversion, OtsuSplitsTwoTonesInTheMiddle)
+{
+    Histogram histogram{};
+    histogram[90] = 300;
+    histogram[230] = 100;
+    EXPECT_EQ(otsuThreshold(histogram, 64), (90 + 229) / 2);
+    histogram[10] = 1000;
+    const int dark = otsuThreshold(histogram, 64);
+    EXPECT_GE(dark, 10);
+    EXPECT_LT(dark, 90) << "the largest gap in the weight of the values wins";
+    EXPECT_EQ(otsuThreshold(Histogram{}, 64), 64);
+    Histogram flat{};
+    flat[128] = 9;
+    EXPECT_EQ(otsuThreshold(flat, 70), 70) << "one tone cannot be split";
+}
+
+// A flat 50 % grey lights half the dots in a pattern fixed to the positions,
+// so every frame of an animation shows the same one.
+TEST(DotConversion, BayerDitheringOfHalfGreyIsSteady)
+{
+    QImage grey(48, 48, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    const DotPage page = bayerDitheredPage(grey);
+    EXPECT_EQ(page.litDotCount(), 1280 / 2);
+    EXPECT_EQ(page.colourAt(16 + 0 * 48), kColourWhite) << "Bayer 0 at (0, 0)";
+    EXPECT_EQ(page.colourAt(17 + 0 * 48), 0) << "Bayer 8 at (1, 0)";
+    EXPECT_EQ(page.colourAt(17 + 1 * 48), kColourWhite) << "Bayer 4 at (1, 1)";
+    for (int y = 16; y < 28; ++y)
+        for (int x = 0; x < 44; ++x)
+            EXPECT_EQ(page.colourAt(x + y * 48), page.colourAt(x + 4 + y * 48));
+    EXPECT_EQ(convertedPage(grey, ThresholdMode::Dither, 0, true), page);
+
+    // A quarter grey: Bayer lights the dots of 0..3, a single picture is
+    // diffused instead, about a quarter lit in another pattern.
+    grey.fill(qRgb(64, 64, 64));
+    const DotPage quarter = bayerDitheredPage(grey);
+    EXPECT_EQ(quarter.litDotCount(), 1280 / 4);
+    const DotPage diffused = convertedPage(grey, ThresholdMode::Dither, 0, false);
+    EXPECT_NEAR(diffused.litDotCount(), 320, 32);
+    EXPECT_NE(diffused, quarter);
+}
+
 // More frames than an animation may have pages: the first ones are taken
 // and the result says how many of how many.
 TEST_F(PictureImportTest, FramesBeyondThePageLimitAreCutWithANotice)
@@ -172,6 +216,98 @@ TEST_F(PictureImportTest, FramesBeyondThePageLimitAreCutWithANotice)
 
     options.maxPages = 0; // the memory limit: far above a small file
     EXPECT_EQ(importPictureFile(options).pages.size(), 12u);
+}
+
+namespace {
+
+// Ten frames at 10 a second, 64 x 48: half a second of red, then half a
+// second of blue, made by Debian's ffmpeg.
+class VideoImportTest : public PictureImportTest {
+protected:
+    QString makeVideo(const QString &name, const QString &codec)
+    {
+        const ProgramRun made = runProgram(
+            QStringLiteral("ffmpeg"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+             QStringLiteral("-i"), QStringLiteral("color=c=red:s=64x48:r=10:d=0.5"), QStringLiteral("-f"),
+             QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("color=c=blue:s=64x48:r=10:d=0.5"),
+             QStringLiteral("-filter_complex"), QStringLiteral("[0][1]concat=n=2:v=1"), QStringLiteral("-pix_fmt"),
+             QStringLiteral("yuv420p"), QStringLiteral("-c:v"), codec, path(name)});
+        EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+        return path(name);
+    }
+
+    static bool allCross(const DotPage &page, int colour)
+    {
+        for (int i = 0; i < page.dotCount(); ++i)
+            if (page.isCrossDot(i) && page.colourAt(i) != colour)
+                return false;
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(VideoImportTest, Mp4AndWebmFramesBecomePages)
+{
+    for (const QString &file : {makeVideo(QStringLiteral("clip.mp4"), QStringLiteral("libx264")),
+                                makeVideo(QStringLiteral("clip.webm"), QStringLiteral("libvpx"))}) {
+        const VideoInfo info = probeVideo(file);
+        EXPECT_EQ(info.frameCount, 10) << file.toStdString();
+        EXPECT_DOUBLE_EQ(info.frameRate, 10.0);
+        const ImportResult r = run(file, 48);
+        ASSERT_TRUE(r.loaded) << r.error.toStdString();
+        ASSERT_EQ(r.pages.size(), 10u) << file.toStdString();
+        EXPECT_EQ(r.delays, std::vector<int>(10, 100));
+        EXPECT_TRUE(allCross(r.pages[0], kColourBitRed));
+        EXPECT_TRUE(allCross(r.pages[4], kColourBitRed));
+        EXPECT_TRUE(allCross(r.pages[5], kColourBitBlue));
+        EXPECT_TRUE(allCross(r.pages[9], kColourBitBlue));
+    }
+}
+
+TEST_F(VideoImportTest, StartEndAndStepPickThePages)
+{
+    ImportOptions options{makeVideo(QStringLiteral("clip.mp4"), QStringLiteral("libx264")), ImportRegion::Horizontal,
+                          kDefaultThreshold, 64};
+    options.frameStep = 3;
+    ImportResult r = importPictureFile(options);
+    ASSERT_EQ(r.pages.size(), 4u) << "frames 1, 4, 7 and 10";
+    EXPECT_EQ(r.delays, std::vector<int>(4, 300));
+    EXPECT_EQ(r.pages[1].colourAt(32 + 30 * 64), kColourBitRed);
+    EXPECT_EQ(r.pages[2].colourAt(32 + 30 * 64), kColourBitBlue);
+    EXPECT_EQ(r.pages[2].colourAt(32 + 10 * 64), 0) << "Horizontal leaves the vertical bar's ends dark";
+
+    options.frameStep = 1;
+    options.startSeconds = 0.5;
+    options.endSeconds = 0.8;
+    r = importPictureFile(options);
+    ASSERT_EQ(r.pages.size(), 3u);
+    EXPECT_EQ(r.pages[0].colourAt(32 + 30 * 64), kColourBitBlue);
+    EXPECT_EQ(videoPageDelayMs(30, 1), 30) << "33.3 ms rounded to 10 ms";
+    EXPECT_EQ(videoPageDelayMs(60, 1), 20) << "at least 20 ms";
+}
+
+// The bound is worked out from what the container says: only the pages
+// taken are decoded, and the progress counts no more than those.
+TEST_F(VideoImportTest, ThePageBoundCutsALongVideoBeforeDecoding)
+{
+    ImportOptions options{makeVideo(QStringLiteral("clip.mp4"), QStringLiteral("libx264")), ImportRegion::Full,
+                          kDefaultThreshold, 48};
+    options.maxPages = 4;
+    std::vector<std::pair<int, int>> steps;
+    const ImportResult r =
+        importPictureFile(options, nullptr, [&steps](int done, int total) { steps.push_back({done, total}); });
+    ASSERT_TRUE(r.loaded) << r.error.toStdString();
+    EXPECT_EQ(r.pages.size(), 4u);
+    EXPECT_EQ(steps.back(), std::make_pair(4, 4));
+    EXPECT_TRUE(r.notice.contains(QStringLiteral("10 pages"))) << r.notice.toStdString();
+
+    writeFile(QStringLiteral("junk.mp4"), "not a video at all");
+    const ImportResult junk = run(path(QStringLiteral("junk.mp4")), 48);
+    EXPECT_FALSE(junk.loaded);
+    EXPECT_FALSE(junk.error.isEmpty());
+    EXPECT_EQ(junk.pages.size(), 1u);
 }
 
 TEST_F(PictureImportTest, UnreadableFileGivesOneDarkPageAndSaysWhy)

@@ -5,6 +5,7 @@
 
 #include "dravelle/document/animation_store.h"
 #include "dravelle/ui/delay_dlg.h"
+#include "dravelle/ui/effects_dlg.h"
 #include "dravelle/ui/import_dlg.h"
 #include "dravelle/ui/resolution_dlg.h"
 #include "dravelle/ui/reverse_color_dlg.h"
@@ -88,5 +89,7 @@ int main(int argc, char **argv)
     shoot(import, folder, QStringLiteral("import_horizontal"), 700);
     ui::ImportDlg broken(store, dir.filePath(QStringLiteral("missing.gif")));
     shoot(broken, folder, QStringLiteral("import_unreadable"));
+    ui::EffectsDlg effects(64, store.page(1));
+    shoot(effects, folder, QStringLiteral("effects"), 500);
     return 0;
 }

@@ -433,9 +433,9 @@ private slots:
         run("Undo");
         QTRY_COMPARE_WITH_TIMEOUT(refused->text, QStringLiteral("Please to stop preview first!"), 5000);
         QCOMPARE(m_store->delay(2), 2000);
-        // A template, New or Open would leave the preview playing what is
-        // gone: refused the same way, the preview playing on.
-        for (const char *replacing : {"Diamond", "New Animation", "Open Animation"}) {
+        // A template, an effect, New or Open would leave the preview playing
+        // what is gone: refused the same way, the preview playing on.
+        for (const char *replacing : {"Diamond", "Effects...", "New Animation", "Open Animation"}) {
             refused = answerNextMessage(QMessageBox::Ok);
             run(QString::fromLatin1(replacing));
             QTRY_COMPARE_WITH_TIMEOUT(refused->text, QStringLiteral("Please to stop preview first!"), 5000);

@@ -2,6 +2,7 @@
 // threshold, the conversion on the worker and every way of closing it.
 
 #include "dialog_test_support.h"
+#include "tests/common/a11y_audit.h"
 #include "tests/dravelle/crs_pages.h"
 
 #include "dravelle/document/animation_store.h"
@@ -9,8 +10,12 @@
 #include "dravelle/ui/animated_picture.h"
 #include "dravelle/ui/import_dlg.h"
 #include "dravelle/ui/open_animation.h"
+#include "dravelle/ui/video_dots_player.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
+#include <QProcess>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -163,6 +168,66 @@ private slots:
         QVERIFY(gray->value() <= 255);
         setThreshold(dialog, QStringLiteral("-1"));
         QVERIFY(gray->value() >= 0);
+    }
+
+    // Dither, chosen by keys, shows its dots before GetAnimations and makes
+    // them: a quarter grey picture lights about a quarter of the cross.
+    void ditherIsPreviewedThenMade()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("grey.bmp"));
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(qRgb(64, 64, 64));
+        QVERIFY(image.save(file, "BMP"));
+        AnimationStore store(48);
+        store.newAnimation();
+        ui::ImportDlg dialog(store, file);
+        dialog.show();
+        auto *preview = findNamed<QLabel>(&dialog, QStringLiteral("Dots preview"));
+        QVERIFY(preview);
+        const QImage dark = preview->pixmap().toImage();
+        auto *dots = findNamed<QComboBox>(&dialog, QStringLiteral("Dots"));
+        QVERIFY(dots);
+        dots->setFocus();
+        QTest::keyClick(dots, Qt::Key_Down);
+        QTest::keyClick(dots, Qt::Key_Down);
+        QCOMPARE(dots->currentText(), QStringLiteral("Dither"));
+        QVERIFY(!findNamed<QSpinBox>(&dialog, QStringLiteral("Gray"))->isEnabled());
+        QVERIFY(preview->pixmap().toImage() != dark);
+        convert(dialog);
+        QVERIFY(std::abs(store.page(1).litDotCount() - 320) <= 32);
+    }
+
+    // A video: its frame count and rate, its pages playing in dots, and
+    // every second frame of it.
+    void videoFramesWithAStep()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("clip.webm"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                                QStringLiteral("color=c=green:s=64x48:r=10:d=1"),
+                                                QStringLiteral("-c:v"), QStringLiteral("libvpx"), file});
+        QVERIFY(ffmpeg.waitForFinished(kWait));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        AnimationStore store(48);
+        store.newAnimation();
+        ui::ImportDlg dialog(store, file);
+        dialog.show();
+        // The container is read on the dialog's worker.
+        QTRY_COMPARE_WITH_TIMEOUT(findNamed<QLineEdit>(&dialog, QStringLiteral("Frames"))->text(),
+                                  QStringLiteral("10"), kWait);
+        QCOMPARE(findNamed<QLineEdit>(&dialog, QStringLiteral("Frame rate"))->text(), QLocale().toString(10.0, 'f', 2));
+        const QStringList offenders = a11yOffenders(&dialog);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.videoDots()->pageCount(), 10, kWait);
+        auto *step = findNamed<QSpinBox>(&dialog, QStringLiteral("Every Nth frame"));
+        QVERIFY(step);
+        step->selectAll();
+        QTest::keyClicks(step, "2");
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.videoDots()->pageCount(), 5, kWait);
+        convert(dialog);
+        QCOMPARE(store.delays(), std::vector<int>(5, 200));
+        QVERIFY(allCrossDots(store.page(5), document::kColourBitGreen));
     }
 
     // Open Animation of a .crs the editor wrote gives its pages back.

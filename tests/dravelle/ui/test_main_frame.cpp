@@ -1,5 +1,6 @@
 // Dravelle's main window: the close prompt, the question before an edited
-// animation is replaced, Save and Save As, and the Template menu.
+// animation is replaced, Save and Save As, the Template menu with its
+// effects, and drawing with symmetry.
 
 #include "dialog_test_support.h"
 #include "window_driver.h"
@@ -16,6 +17,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImage>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
@@ -203,6 +206,74 @@ private slots:
         QVERIFY(litDots(m_store->page(1)).empty());
     }
 
+    // Ctrl+5 draws at the eight images of a dot, Ctrl+0 at the dot alone;
+    // the Tools menu's Symmetry submenu holds the same six commands.
+    void symmetryKeysDrawEveryImageInOneStep()
+    {
+        auto *square = m_window.square();
+        // The vertical axis runs along the grid line between columns 23 and 24.
+        const QPoint axis = square->squareOrigin() + QPoint(24 * square->cellSize(), 10 * square->cellSize() + 3);
+        const QPoint inSquare = axis - square->squareOrigin();
+        QCOMPARE(square->grab().toImage().pixel(axis), square->shownSquare().pixel(inSquare));
+        QTest::keyClick(m_frame, Qt::Key_5, Qt::ControlModifier);
+        QVERIFY(square->grab().toImage().pixel(axis) != square->shownSquare().pixel(inSquare));
+        penAt(20, 5);
+        QCOMPARE(litDots(m_store->page(1)).size(), std::size_t(8));
+        QVERIFY(litDots(m_store->page(1)).count(42 + 27 * 48));
+        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(litDots(m_store->page(1)).empty());
+        QTest::keyClick(m_frame, Qt::Key_0, Qt::ControlModifier);
+        penAt(20, 5);
+        QCOMPARE(litDots(m_store->page(1)).size(), std::size_t(1));
+
+        auto *tools = m_frame->menuBar()->findChild<QMenu *>(QStringLiteral("toolsMenu"));
+        QVERIFY(tools);
+        QMenu *symmetry = nullptr;
+        for (QAction *a : tools->actions())
+            if (a->menu() && a->text() == QStringLiteral("&Symmetry"))
+                symmetry = a->menu();
+        QVERIFY(symmetry);
+        QCOMPARE(symmetry->actions().size(), 6);
+        symmetry->actions().at(1)->trigger();  // Mirror Left-Right
+        penAt(20, 30);
+        QVERIFY(litDots(m_store->page(1)).count(27 + 30 * 48));
+        QVERIFY(symmetry->actions().at(1)->isChecked());
+        // Drawn by keys, the cell cursor's dot (left where the pen was) has
+        // its image too.
+        QTest::keyClick(square, Qt::Key_Right);
+        QTest::keyClick(square, Qt::Key_Space);
+        QVERIFY(litDots(m_store->page(1)).count(21 + 30 * 48));
+        QVERIFY(litDots(m_store->page(1)).count(26 + 30 * 48));
+    }
+
+    // Template > Effects...: the dialog's choice, driven by keys, replaces
+    // the untouched new animation, and one undo brings it back.
+    void effectsReplaceTheAnimationInOneStep()
+    {
+        ModalAnswerer answerer([](QWidget *modal) {
+            auto *list = findNamed<QListWidget>(modal, QStringLiteral("Effects"));
+            QVERIFY(list);
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Down);  // Pulse
+            auto *steps = findNamed<QSpinBox>(modal, QStringLiteral("Steps"));
+            QVERIFY(steps && steps->isVisible());
+            steps->selectAll();
+            QTest::keyClicks(steps, "3");
+            clickNamed(modal, QStringLiteral("OK"));
+        });
+        menuCommand("Effects...")->trigger();
+        QCOMPARE(answerer.answered(), 1);
+        QCOMPARE(m_store->pageCount(), 6);
+        QCOMPARE(m_store->delay(1), 60);
+        QCOMPARE(litDots(m_store->page(3)).size(), std::size_t(1280));
+        QVERIFY(litDots(m_store->page(1)).size() < 1280);
+        m_frame->activateWindow();  // the dialog had the focus
+        QTRY_VERIFY_WITH_TIMEOUT(m_frame->isActiveWindow(), 2000);
+        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_store->pageCount(), 1);
+    }
+
     // The window and every dialog it opens, as a screen reader and a
     // keyboard user meet them (the About box is Qt's own message box).
     void everyWindowPassesTheAccessibilityAudit()
@@ -215,7 +286,8 @@ private slots:
                 offenders << a11yOffenders(modal);
                 QMetaObject::invokeMethod(modal, "reject");
             });
-            for (const char *command : {"Change All Delay", "Reverse Color", "Add Words", "Cross Resolution"}) {
+            for (const char *command :
+                 {"Change All Delay", "Reverse Color", "Add Words", "Cross Resolution", "Effects..."}) {
                 const int before = answerer.answered();
                 menuCommand(QString::fromLatin1(command))->trigger();
                 QTRY_COMPARE_WITH_TIMEOUT(answerer.answered(), before + 1, 10'000);
@@ -224,7 +296,7 @@ private slots:
             picture.fill(Qt::white);
             QVERIFY(picture.save(file("audit.bmp"), "BMP"));
             m_frame->openAnimation(file("audit.bmp"));
-            QCOMPARE(audited.size(), 5);
+            QCOMPARE(audited.size(), 6);
         }
         std::atomic_bool busy{true};
         dravelle::ui::WaitWindow wait(busy, m_frame);
