@@ -10,6 +10,7 @@ CROSS_PACKAGES=(
   fonts-dejavu-core fonts-liberation2 fonts-comfortaa fonts-beteckna qt6-translations-l10n
   qt6-svg-dev
   xvfb xauth imagemagick
+  ser2net
   desktop-file-utils appstream shared-mime-info
   dpkg-dev file lintian
 )
