@@ -4,8 +4,10 @@
 
 #include "tests/common/tiny_frame_gif.h"
 #include "tests/halvane/link/pty_fixture.h"
+#include "tests/halvane/link/ser2net_process.h"
 
 #include "common/cross_geometry.h"
+#include "common/profile.h"
 #include "common/gif/picture.h"
 #include "dravelle/document/crs_writer.h"
 #include "halvane/project/plst_file.h"
@@ -14,6 +16,8 @@
 #include "tests/common/program_run.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -68,10 +72,14 @@ protected:
         return file;
     }
 
-    QByteArray memory(cross_sim::PtyCross &cross)
+    QByteArray memory(cross_sim::LineCross &cross)
     {
         return cross.withCross([](const cross_sim::VirtualCross &c) { return c.state().memory; });
     }
+
+    // A send through a device server: builds, sends over COM1 as `mapping`
+    // gives it, and finds in `memory` what was built, byte for byte.
+    void expectSentByteForByte(const QString &mapping, const std::function<QByteArray()> &memory);
 
     static constexpr char kBoot[] = "PORT=1\nBAUDRATE=9600\nADDRESS1=FF\nADDRESS2=FF\nADDRESS3=FF\nADDRESS4=EF\n";
 };
@@ -83,6 +91,20 @@ void expectImageAt(const QByteArray &memory, qsizetype start, const QByteArray &
     const qsizetype padded = (image.size() + 4095) / 4096 * 4096;
     EXPECT_EQ(memory.mid(start + image.size(), padded - image.size()), QByteArray(padded - image.size(), '\0'));
     EXPECT_EQ(memory.at(start + padded), char(0xFF)) << "nothing past the last block";
+}
+
+void CliSendTest::expectSentByteForByte(const QString &mapping, const std::function<QByteArray()> &memory)
+{
+    writeIni(kBoot);
+    ASSERT_TRUE(common::WritePrivateProfileStringA("PORTS", "COM1", mapping, ini()));
+    const QString plst = writeProject({"Hour", "Text1"}, QStringLiteral("Over the network"));
+    ASSERT_EQ(cli({"build", plst, "--out", path(QStringLiteral("out"))}).exitCode, 0);
+    const ProgramRun send = cli({"send", plst});
+    ASSERT_EQ(send.exitCode, 0) << send.out.toStdString() << send.err.toStdString();
+    EXPECT_TRUE(send.out.endsWith(QStringLiteral("Send Complete!\n")));
+    const QByteArray mem = memory();
+    expectImageAt(mem, 0, readFile(QStringLiteral("out/toc.bin")));
+    expectImageAt(mem, 7340032, readFile(QStringLiteral("out/text.bin")));
 }
 
 } // namespace
@@ -143,6 +165,31 @@ TEST_F(CliSendTest, ASmallProjectArrivesByteForByteAndCrossSimShowsIt)
     EXPECT_EQ(band.height(), 16);
     EXPECT_EQ(band.width() % 8, 0);
     EXPECT_EQ(band.width(), (text.size() - 16) / 16 * 8);
+}
+
+TEST_F(CliSendTest, ASendThroughSer2netOverRfc2217ArrivesByteForByte)
+{
+    if (Ser2netProcess::program().isEmpty())
+        GTEST_SKIP() << "ser2net is not installed (scripts/deps.sh installs it)";
+    cross_sim::PtyCross &cross = startCross();
+    Ser2netProcess server;
+    ASSERT_TRUE(server.start(cross.devicePath(), Ser2netProcess::Protocol::Rfc2217, m_dir.path()))
+        << server.log().toStdString();
+    expectSentByteForByte(server.mapping(), [&] { return memory(cross); });
+}
+
+TEST_F(CliSendTest, ASendOverRawTcpToCrossSimArrivesByteForByte)
+{
+    const int port = freeLoopbackPort();
+    QProcess sim;
+    sim.start(QStringLiteral(CROSS_SIM_PATH), {"--state", path(QStringLiteral("state")), "--tcp", QString::number(port)});
+    ASSERT_TRUE(test_support::waitUntil([&] { return loopbackListens(port); }, std::chrono::seconds(10)))
+        << sim.readAllStandardError().toStdString();
+    expectSentByteForByte(QStringLiteral("tcp:127.0.0.1:%1").arg(port),
+                          [&] { return readFile(QStringLiteral("state/memory.bin")); });
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_TRUE(sim.readAllStandardOutput().contains(QByteArray("cross-sim: tcp 127.0.0.1:") + QByteArray::number(port)));
 }
 
 TEST_F(CliSendTest, ADroppedAcknowledgementIsRetried)
