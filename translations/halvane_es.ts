@@ -535,6 +535,74 @@
         <source>the device refused the rate %1</source>
         <translation>el dispositivo rechazó la velocidad %1</translation>
     </message>
+    <message>
+        <source>device server on the network (connected when used)</source>
+        <translation>servidor de puerto serie en la red (se conecta al usarlo)</translation>
+    </message>
+    <message>
+        <source>not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT</source>
+        <translation>servidor de puerto serie no válido: tcp:HOST:PUERTO o rfc2217:HOST:PUERTO</translation>
+    </message>
+    <message>
+        <source>the connection was refused (is the device server running and listening on that port?)</source>
+        <translation>se rechazó la conexión (¿está el servidor de puerto serie en marcha y escuchando en ese puerto?)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached: %1</source>
+        <translation>no se puede llegar al host: %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>sin respuesta en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the host name cannot be found: %1</source>
+        <translation>no se encuentra el nombre del host: %1</translation>
+    </message>
+    <message>
+        <source>the device server gave no RFC 2217 answer within %1 seconds</source>
+        <translation>el servidor de puerto serie no dio ninguna respuesta RFC 2217 en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>el servidor de puerto serie cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the device server does not offer RFC 2217 COM port control (map it as tcp: instead)</source>
+        <translation>el servidor de puerto serie no ofrece el control de puerto COM RFC 2217 (indíquelo como tcp:)</translation>
+    </message>
+    <message>
+        <source>the device server refused the rate %1</source>
+        <translation>el servidor de puerto serie rechazó la velocidad %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>another exchange of this program holds it</source>
+        <translation>otro intercambio de este programa lo está usando</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.</source>
+        <translation>COM%1 (%2) no es un servidor de puerto serie válido: escriba tcp:HOST:PUERTO o rfc2217:HOST:PUERTO.</translation>
+    </message>
+    <message>
+        <source>The sun does not set on this day: the day&apos;s level is kept all day.</source>
+        <translation>El sol no se pone ese día: el nivel del día se mantiene todo el día.</translation>
+    </message>
+    <message>
+        <source>The sun does not rise on this day: the night&apos;s level is kept all day.</source>
+        <translation>El sol no sale ese día: el nivel de la noche se mantiene todo el día.</translation>
+    </message>
+    <message>
+        <source>The sky stays light all night: dawn and dusk are taken at sunrise and sunset, and the night keeps the dawn&apos;s level.</source>
+        <translation>El cielo sigue claro toda la noche: el alba y el anochecer se toman en la salida y la puesta del sol, y la noche mantiene el nivel del alba.</translation>
+    </message>
+    <message>
+        <source>The day is shorter than an hour: the day&apos;s rows are at noon and a minute after.</source>
+        <translation>El día dura menos de una hora: las filas del día están a mediodía y un minuto después.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::preview</name>
@@ -1411,6 +1479,109 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>Halvane</source>
         <translation>Halvane</translation>
+    </message>
+    <message>
+        <source>From the &amp;sun...</source>
+        <translation>Según el &amp;sol...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::SunScheduleDlg</name>
+    <message>
+        <source>Brightness from the Sun</source>
+        <translation>Brillo según el sol</translation>
+    </message>
+    <message>
+        <source>Typed coordinates</source>
+        <translation>Coordenadas escritas</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Degrees north; south is negative</source>
+        <translation>Grados norte; el sur es negativo</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Degrees east; west is negative</source>
+        <translation>Grados este; el oeste es negativo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lugar:</translation>
+    </message>
+    <message>
+        <source>La&amp;titude:</source>
+        <translation>La&amp;titud:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude:</source>
+        <translation>Lo&amp;ngitud:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>Civil da&amp;wn:</source>
+        <translation>Alba ci&amp;vil:</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min (&amp;r):</source>
+        <translation>Salida del sol + 30 min (&amp;r):</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min (&amp;s):</source>
+        <translation>Puesta del sol - 30 min (&amp;s):</translation>
+    </message>
+    <message>
+        <source>Civil dus&amp;k:</source>
+        <translation>Anoche&amp;cer civil:</translation>
+    </message>
+    <message>
+        <source>Civil dawn level</source>
+        <translation>Nivel del alba civil</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min level</source>
+        <translation>Nivel de la salida del sol + 30 min</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min level</source>
+        <translation>Nivel de la puesta del sol - 30 min</translation>
+    </message>
+    <message>
+        <source>Civil dusk level</source>
+        <translation>Nivel del anochecer civil</translation>
+    </message>
+    <message>
+        <source>The four rows of the brightness schedule, at this computer&apos;s local time</source>
+        <translation>Las cuatro filas del programa de brillo, a la hora local de este ordenador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Desde las %1: %2</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,74 @@
         <source>the device refused the rate %1</source>
         <translation>le périphérique a refusé la vitesse %1</translation>
     </message>
+    <message>
+        <source>device server on the network (connected when used)</source>
+        <translation>serveur de port série sur le réseau (connecté à l&apos;usage)</translation>
+    </message>
+    <message>
+        <source>not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT</source>
+        <translation>serveur de port série non valide : tcp:HÔTE:PORT ou rfc2217:HÔTE:PORT</translation>
+    </message>
+    <message>
+        <source>the connection was refused (is the device server running and listening on that port?)</source>
+        <translation>la connexion a été refusée (le serveur de port série fonctionne-t-il et écoute-t-il sur ce port ?)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached: %1</source>
+        <translation>l&apos;hôte est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>aucune réponse en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the host name cannot be found: %1</source>
+        <translation>nom d&apos;hôte introuvable : %1</translation>
+    </message>
+    <message>
+        <source>the device server gave no RFC 2217 answer within %1 seconds</source>
+        <translation>le serveur de port série n&apos;a donné aucune réponse RFC 2217 en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>le serveur de port série a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the device server does not offer RFC 2217 COM port control (map it as tcp: instead)</source>
+        <translation>le serveur de port série n&apos;offre pas le contrôle de port COM RFC 2217 (indiquez-le plutôt en tcp:)</translation>
+    </message>
+    <message>
+        <source>the device server refused the rate %1</source>
+        <translation>le serveur de port série a refusé la vitesse %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>another exchange of this program holds it</source>
+        <translation>un autre échange de ce programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.</source>
+        <translation>COM%1 (%2) n&apos;est pas un serveur de port série valide : écrivez tcp:HÔTE:PORT ou rfc2217:HÔTE:PORT.</translation>
+    </message>
+    <message>
+        <source>The sun does not set on this day: the day&apos;s level is kept all day.</source>
+        <translation>Le soleil ne se couche pas ce jour-là : le niveau du jour est gardé toute la journée.</translation>
+    </message>
+    <message>
+        <source>The sun does not rise on this day: the night&apos;s level is kept all day.</source>
+        <translation>Le soleil ne se lève pas ce jour-là : le niveau de la nuit est gardé toute la journée.</translation>
+    </message>
+    <message>
+        <source>The sky stays light all night: dawn and dusk are taken at sunrise and sunset, and the night keeps the dawn&apos;s level.</source>
+        <translation>Le ciel reste clair toute la nuit : l&apos;aube et le crépuscule sont pris au lever et au coucher du soleil, et la nuit garde le niveau de l&apos;aube.</translation>
+    </message>
+    <message>
+        <source>The day is shorter than an hour: the day&apos;s rows are at noon and a minute after.</source>
+        <translation>Le jour dure moins d&apos;une heure : les lignes du jour sont à midi et une minute après.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::preview</name>
@@ -1411,6 +1479,109 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>Halvane</source>
         <translation>Halvane</translation>
+    </message>
+    <message>
+        <source>From the &amp;sun...</source>
+        <translation>D&apos;après le &amp;soleil...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::SunScheduleDlg</name>
+    <message>
+        <source>Brightness from the Sun</source>
+        <translation>Luminosité d&apos;après le soleil</translation>
+    </message>
+    <message>
+        <source>Typed coordinates</source>
+        <translation>Coordonnées saisies</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Degrees north; south is negative</source>
+        <translation>Degrés nord ; le sud est négatif</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Degrees east; west is negative</source>
+        <translation>Degrés est ; l&apos;ouest est négatif</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>La&amp;titude:</source>
+        <translation>La&amp;titude :</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude:</source>
+        <translation>Lo&amp;ngitude :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>Civil da&amp;wn:</source>
+        <translation>A&amp;ube civile :</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min (&amp;r):</source>
+        <translation>Lever du soleil + 30 min (&amp;r) :</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min (&amp;s):</source>
+        <translation>Coucher du soleil - 30 min (&amp;s) :</translation>
+    </message>
+    <message>
+        <source>Civil dus&amp;k:</source>
+        <translation>Crépuscule ci&amp;vil :</translation>
+    </message>
+    <message>
+        <source>Civil dawn level</source>
+        <translation>Niveau de l&apos;aube civile</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min level</source>
+        <translation>Niveau du lever du soleil + 30 min</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min level</source>
+        <translation>Niveau du coucher du soleil - 30 min</translation>
+    </message>
+    <message>
+        <source>Civil dusk level</source>
+        <translation>Niveau du crépuscule civil</translation>
+    </message>
+    <message>
+        <source>The four rows of the brightness schedule, at this computer&apos;s local time</source>
+        <translation>Les quatre lignes du programme de luminosité, à l&apos;heure locale de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>À partir de %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,74 @@
         <source>the device refused the rate %1</source>
         <translation>il dispositivo ha rifiutato la velocità %1</translation>
     </message>
+    <message>
+        <source>device server on the network (connected when used)</source>
+        <translation>server seriale in rete (collegato quando serve)</translation>
+    </message>
+    <message>
+        <source>not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT</source>
+        <translation>server seriale non valido: tcp:HOST:PORTA o rfc2217:HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>the connection was refused (is the device server running and listening on that port?)</source>
+        <translation>la connessione è stata rifiutata (il server seriale è in funzione e in ascolto su quella porta?)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached: %1</source>
+        <translation>l&apos;host non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>nessuna risposta entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the host name cannot be found: %1</source>
+        <translation>nome host non trovato: %1</translation>
+    </message>
+    <message>
+        <source>the device server gave no RFC 2217 answer within %1 seconds</source>
+        <translation>il server seriale non ha dato alcuna risposta RFC 2217 entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>il server seriale ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>the device server does not offer RFC 2217 COM port control (map it as tcp: instead)</source>
+        <translation>il server seriale non offre il controllo della porta COM RFC 2217 (indicarlo invece come tcp:)</translation>
+    </message>
+    <message>
+        <source>the device server refused the rate %1</source>
+        <translation>il server seriale ha rifiutato la velocità %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>another exchange of this program holds it</source>
+        <translation>un altro scambio di questo programma lo sta usando</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.</source>
+        <translation>COM%1 (%2) non è un server seriale valido: scrivere tcp:HOST:PORTA o rfc2217:HOST:PORTA.</translation>
+    </message>
+    <message>
+        <source>The sun does not set on this day: the day&apos;s level is kept all day.</source>
+        <translation>Il sole non tramonta in questo giorno: il livello del giorno resta per tutta la giornata.</translation>
+    </message>
+    <message>
+        <source>The sun does not rise on this day: the night&apos;s level is kept all day.</source>
+        <translation>Il sole non sorge in questo giorno: il livello della notte resta per tutta la giornata.</translation>
+    </message>
+    <message>
+        <source>The sky stays light all night: dawn and dusk are taken at sunrise and sunset, and the night keeps the dawn&apos;s level.</source>
+        <translation>Il cielo resta chiaro tutta la notte: alba e crepuscolo sono presi al sorgere e al tramonto del sole, e la notte mantiene il livello dell&apos;alba.</translation>
+    </message>
+    <message>
+        <source>The day is shorter than an hour: the day&apos;s rows are at noon and a minute after.</source>
+        <translation>Il giorno dura meno di un&apos;ora: le righe del giorno sono a mezzogiorno e un minuto dopo.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::preview</name>
@@ -1411,6 +1479,109 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>Halvane</source>
         <translation>Halvane</translation>
+    </message>
+    <message>
+        <source>From the &amp;sun...</source>
+        <translation>Dal &amp;sole...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::SunScheduleDlg</name>
+    <message>
+        <source>Brightness from the Sun</source>
+        <translation>Luminosità dal sole</translation>
+    </message>
+    <message>
+        <source>Typed coordinates</source>
+        <translation>Coordinate digitate</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Degrees north; south is negative</source>
+        <translation>Gradi nord; il sud è negativo</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>Degrees east; west is negative</source>
+        <translation>Gradi est; l&apos;ovest è negativo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Luogo:</translation>
+    </message>
+    <message>
+        <source>La&amp;titude:</source>
+        <translation>La&amp;titudine:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude:</source>
+        <translation>Lo&amp;ngitudine:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>Civil da&amp;wn:</source>
+        <translation>Alba ci&amp;vile:</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min (&amp;r):</source>
+        <translation>Alba del sole + 30 min (&amp;r):</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min (&amp;s):</source>
+        <translation>Tramonto - 30 min (&amp;s):</translation>
+    </message>
+    <message>
+        <source>Civil dus&amp;k:</source>
+        <translation>Crepus&amp;colo civile:</translation>
+    </message>
+    <message>
+        <source>Civil dawn level</source>
+        <translation>Livello dell&apos;alba civile</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min level</source>
+        <translation>Livello dell&apos;alba del sole + 30 min</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min level</source>
+        <translation>Livello del tramonto - 30 min</translation>
+    </message>
+    <message>
+        <source>Civil dusk level</source>
+        <translation>Livello del crepuscolo civile</translation>
+    </message>
+    <message>
+        <source>The four rows of the brightness schedule, at this computer&apos;s local time</source>
+        <translation>Le quattro righe del programma di luminosità, all&apos;ora locale di questo computer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Dalle %1: %2</translation>
     </message>
 </context>
 <context>

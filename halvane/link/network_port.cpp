@@ -28,11 +28,6 @@ using Steady = std::chrono::steady_clock;
 constexpr qint64 kLargestPull = 64 * 1024; // what one read takes from the socket at most
 constexpr int kWriteTimeoutMs = 10000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("halvane::link", text);
-}
-
 // The servers this process holds, so two exchanges never share one.
 std::mutex g_heldMutex;
 std::set<QString> g_held;
@@ -72,12 +67,12 @@ QString connectError(int error)
 {
     switch (error) {
     case ECONNREFUSED:
-        return tr("the connection was refused (is the device server running and listening on that port?)");
+        return QCoreApplication::translate("halvane::link", "the connection was refused (is the device server running and listening on that port?)");
     case ENETUNREACH:
     case EHOSTUNREACH:
-        return tr("the host cannot be reached: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QCoreApplication::translate("halvane::link", "the host cannot be reached: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
     case ETIMEDOUT:
-        return tr("no answer within %1 seconds").arg(kNetworkOpenTimeoutMs / 1000);
+        return QCoreApplication::translate("halvane::link", "no answer within %1 seconds").arg(kNetworkOpenTimeoutMs / 1000);
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -94,7 +89,7 @@ int connectTo(const settings::NetworkPort &server, QString &why)
     const QByteArray host = server.host.toUtf8();
     const QByteArray service = QByteArray::number(server.port);
     if (const int e = ::getaddrinfo(host.constData(), service.constData(), &hints, &found); e != 0) {
-        why = tr("the host name cannot be found: %1").arg(QString::fromLocal8Bit(::gai_strerror(e)));
+        why = QCoreApplication::translate("halvane::link", "the host name cannot be found: %1").arg(QString::fromLocal8Bit(::gai_strerror(e)));
         return -1;
     }
     const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(kNetworkOpenTimeoutMs);
@@ -186,16 +181,16 @@ public:
                                        + comPortCommand(kPurgeData, QByteArray(1, char(kPurgeBoth))));
             }
             if (!waitFor(m_fd, POLLIN, deadline))
-                return tr("the device server gave no RFC 2217 answer within %1 seconds")
+                return QCoreApplication::translate("halvane::link", "the device server gave no RFC 2217 answer within %1 seconds")
                     .arg(kNetworkOpenTimeoutMs / 1000);
             pull();
         }
         if (m_failed)
-            return tr("the device server closed the connection");
+            return QCoreApplication::translate("halvane::link", "the device server closed the connection");
         if (m_comPortRefused)
-            return tr("the device server does not offer RFC 2217 COM port control (map it as tcp: instead)");
+            return QCoreApplication::translate("halvane::link", "the device server does not offer RFC 2217 COM port control (map it as tcp: instead)");
         if (m_rateAnswer != m_baudRate)
-            return tr("the device server refused the rate %1").arg(m_baudRate);
+            return QCoreApplication::translate("halvane::link", "the device server refused the rate %1").arg(m_baudRate);
         m_input.clear(); // what arrived before the purge is not an answer
         return {};
     }
@@ -289,15 +284,15 @@ std::unique_ptr<CrossPort> openNetworkPort(int portNumber, const settings::Netwo
     const QString label = QStringLiteral("COM%1 (%2)").arg(portNumber).arg(server.text());
     const auto failed = [&](const QString &reason) -> std::unique_ptr<CrossPort> {
         if (why)
-            *why = tr("%1: %2.").arg(label, reason);
+            *why = QCoreApplication::translate("halvane::link", "%1: %2.").arg(label, reason);
         return nullptr;
     };
     const bool telnet = server.protocol == settings::NetworkPort::Protocol::Rfc2217;
     if (baudRate <= 0) // as a serial driver would, whatever the server's own rate
-        return failed(tr("the device server refused the rate %1").arg(baudRate));
+        return failed(QCoreApplication::translate("halvane::link", "the device server refused the rate %1").arg(baudRate));
     const QString key = server.host.toLower() + QLatin1Char(':') + QString::number(server.port);
     if (!hold(key))
-        return failed(tr("another exchange of this program holds it"));
+        return failed(QCoreApplication::translate("halvane::link", "another exchange of this program holds it"));
     QString reason;
     const int fd = connectTo(server, reason);
     if (fd < 0) {

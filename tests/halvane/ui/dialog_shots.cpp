@@ -12,6 +12,7 @@
 #include "halvane/ui/parameters_dlg.h"
 #include "halvane/ui/search_cross_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
+#include "halvane/ui/sun_schedule_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/preview_dlg.h"
 #include "halvane/ui/send_dlg.h"
@@ -173,6 +174,12 @@ void shootDevices(const QString &out, const QString &folder)
     (void)halvane::link::SetOnOffSchedule(link, week);
 
     shootDevice<halvane::ui::SetBrightDlg>(link, out + QStringLiteral("/halvane-set-bright.png"), 200);
+    {
+        halvane::ui::SunScheduleDlg sun;
+        sun.show();
+        settle(200);
+        shoot(sun, out + QStringLiteral("/halvane-sun-schedule.png"));
+    }
     shootDevice<halvane::ui::OnOffDlg>(link, out + QStringLiteral("/halvane-on-off.png"), 200);
     shootDevice<halvane::ui::ParametersDlg>(link, out + QStringLiteral("/halvane-parameters.png"), 200);
     shootDevice<halvane::ui::SearchCrossDlg>(link, out + QStringLiteral("/halvane-search-cross.png"), 200);

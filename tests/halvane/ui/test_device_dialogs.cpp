@@ -11,6 +11,7 @@
 #include "halvane/ui/parameters_dlg.h"
 #include "halvane/ui/search_cross_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
+#include "halvane/ui/sun_schedule_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/ui_messages.h"
 
@@ -19,8 +20,14 @@
 #include "tests/common/widget_find.h"
 #include "tools/cross-sim/pty_cross.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QTimeZone>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +63,7 @@ private slots:
     void setBrightEnablesTheRowsOnlyForHours();
     void setBrightReadsBackAndSendsTheSchedule();
     void setBrightRefusesTimesOutOfOrder();
+    void setBrightFillsTheRowsFromTheSun();
     void setWhileTheReadBackHoldsTheCrossSendsNothing();
     void onOffAlwaysClosedDisablesTheRowAndSends88();
     void onOffReadsBackTheStoredWeek();
@@ -233,6 +241,50 @@ void DeviceDialogsTest::setBrightRefusesTimesOutOfOrder()
     QVERIFY(!dialog->crossBusy());
     QTest::qWait(200);
     QCOMPARE(m_cross->withCross([](const cross_sim::VirtualCross &c) { return c.state().commandsSeen; }), seen);
+}
+
+// "From the sun...": a zone's city fills the coordinates, typed ones leave
+// the zone; OK shows the four rows in Set Bright, which sends nothing yet.
+void DeviceDialogsTest::setBrightFillsTheRowsFromTheSun()
+{
+    auto dialog = open<ui::SetBrightDlg>();
+    QVERIFY(exchangeEnded());
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *sun = qobject_cast<ui::SunScheduleDlg *>(QApplication::activeModalWidget());
+        QVERIFY(sun);
+        // A failed check leaves the dialog: it must not keep the test waiting.
+        const auto closer = qScopeGuard([sun] {
+            if (sun->isVisible())
+                sun->reject();
+        });
+        looked = true;
+        auto *zone = byName<QComboBox>(sun, QStringLiteral("Place"));
+        auto *latitude = byName<QDoubleSpinBox>(sun, QStringLiteral("Latitude"));
+        auto *date = byName<QDateEdit>(sun, QStringLiteral("Date"));
+        QVERIFY(zone && latitude && byName<QDoubleSpinBox>(sun, QStringLiteral("Longitude")) && date);
+        QVERIFY(byName<QComboBox>(sun, QStringLiteral("Civil dusk level")));
+        zone->setFocus();
+        QTest::keyClicks(zone, QStringLiteral("Europe/Helsinki"));
+        QCOMPARE(zone->currentText(), QStringLiteral("Europe/Helsinki"));
+        QCOMPARE(latitude->value(), 60.1667); // 60°10' to four places
+        latitude->setFocus();
+        latitude->selectAll();
+        QTest::keyClicks(latitude, QStringLiteral("48.8566"));
+        QCOMPARE(latitude->value(), 48.8566);
+        QCOMPARE(zone->currentIndex(), 0); // typed coordinates are no zone's
+        date->setFocus();
+        date->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(date, QStringLiteral("2024"));
+        QCOMPARE(date->date().year(), 2024);
+        byName<QPushButton>(sun, QStringLiteral("OK"))->click();
+    });
+    byName<QPushButton>(dialog.get(), QStringLiteral("From the sun..."))->click();
+    QVERIFY(looked);
+    const link::SunSchedule expected = link::sunSchedule({48.8566, 24.9667}, QDate(2024, QDate::currentDate().month(), QDate::currentDate().day()),
+                                                         QTimeZone::systemTimeZone());
+    QCOMPARE(dialog->shownSchedule(), expected.schedule);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void DeviceDialogsTest::setWhileTheReadBackHoldsTheCrossSendsNothing()
