@@ -66,6 +66,8 @@ QString deviceHelp()
         "\nPorts: COM<n> is the device given in section PORTS of Halvane.ini (COM3=/dev/ttyUSB0;\n"
         "an empty value means none), else COM1-8 = /dev/ttyUSB0-7, COM9-12 = /dev/ttyACM0-3,\n"
         "COM13-16 = /dev/ttyS0-3. `halvane-cli ports` shows each device and whether it can be opened.\n"
+        "A port may be a serial device server on the network: COM5=tcp:HOST:PORT (raw TCP) or\n"
+        "COM5=rfc2217:HOST:PORT (RFC 2217, which also sets the rate).\n"
         "\nExit status: 0 done; 1 the cross did not answer or reported failure; 2 bad usage or\n"
         "values; 3 the port cannot be opened (\"Can't Open Com Port!\", then which device and why).\n");
 }
