@@ -42,7 +42,8 @@ const Command kCommands[] = {
     {"project", runProject, kProjectUsage, "", "--json"},
     {"preview", runPreview, kPreviewUsage, "--entry --out --dot"},
     {"build", runBuild, kBuildUsage, "--out"},
-    {"send", runSend, kSendUsage},
+    {"send", runSend, kSendUsage, "--cross", "--all"},
+    {"crosses", runCrosses, kCrossesUsage, "--port --address --size"},
 };
 
 void printUsage()

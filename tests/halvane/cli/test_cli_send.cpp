@@ -283,3 +283,83 @@ TEST_F(CliSendTest, UsageAndFiles)
     EXPECT_EQ(empty.exitCode, 2);
     EXPECT_TRUE(empty.err.contains(QStringLiteral("Please open a exist playlist file")));
 }
+
+// send --all: three crosses on three ports at once, one of them silent. The
+// two that answer get byte for byte what `build` makes for their own size
+// (the second is a 64 cross at its own address, from the same 48 project);
+// the silent one is not found, and the others go on regardless.
+TEST_F(CliSendTest, SendAllReachesEveryCrossAtItsOwnSizeAndNamesTheOneThatFailed)
+{
+    ASSERT_TRUE(dravelle::document::writeCrsFile(path(QStringLiteral("animations/a.crs")), 48, tenPages()));
+    const QString plst = writeProject({"a.crs", "Hour"});
+    writeIni(QByteArray(kBoot) + "CROSSSTYLE=1\n");
+    ASSERT_EQ(cli({"build", plst, "--out", path(QStringLiteral("out64"))}).exitCode, 0);
+    writeIni(kBoot);
+    ASSERT_EQ(cli({"build", plst, "--out", path(QStringLiteral("out48"))}).exitCode, 0);
+    ASSERT_NE(readFile(QStringLiteral("out64/animations.bin")).size(), readFile(QStringLiteral("out48/animations.bin")).size());
+
+    cross_sim::PtyCross &front = addCross(1);
+    cross_sim::CrossConfig large;
+    large.address = {0x12, 0xAB, 0x34, 0xCD};
+    large.version = "CRS64V10";
+    cross_sim::PtyCross &back = addCross(2, large);
+    cross_sim::CrossConfig silent;
+    silent.silent = true;
+    addCross(3, silent);
+    ASSERT_EQ(cli({"crosses", "add", "Front", "--port", "1"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Back", "--port", "2", "--address", "12ab34cd", "--size", "64"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Roof", "--port", "3"}).exitCode, 0);
+
+    const ProgramRun send = cli({"send", plst, "--all"});
+    EXPECT_EQ(send.exitCode, 1) << send.out.toStdString() << send.err.toStdString();
+    const QStringList lines = send.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char *expected : {"Front: Sending No0 Section Animations", "Back: Sending No0 Section Animations",
+                                 "Roof: Preparing Call Cross, Please wait......"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(expected))) << expected << "\n" << send.out.toStdString();
+    EXPECT_TRUE(send.out.contains(QStringLiteral("Back: Block 2/2  elapsed"))) << send.out.toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 5),
+              QStringList({"Front: Send Complete!", "Back: Send Complete!", "Roof: Can't find cross!",
+                           "2 of 3 crosses: Send Complete!", "Roof: Can't find cross!"}))
+        << send.out.toStdString();
+
+    const QByteArray frontMemory = memory(front);
+    expectImageAt(frontMemory, 0, readFile(QStringLiteral("out48/toc.bin")));
+    expectImageAt(frontMemory, 65536, readFile(QStringLiteral("out48/animations.bin")));
+    const QByteArray backMemory = memory(back);
+    expectImageAt(backMemory, 0, readFile(QStringLiteral("out64/toc.bin")));
+    expectImageAt(backMemory, 65536, readFile(QStringLiteral("out64/animations.bin")));
+}
+
+TEST_F(CliSendTest, TheListOfCrossesRefusesWhatItCannotKeep)
+{
+    writeIni(kBoot);
+    ASSERT_EQ(cli({"crosses", "add", "Front", "--port", "1"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Back", "--port", "2", "--address", "12AB34CD", "--size", "64"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Roof", "--port", "2"}).exitCode, 0);
+    const QList<QStringList> refused = {{"add", "front", "--port", "4"}, {"add", "A|B", "--port", "4"},
+                                        {"add", "Side", "--port", "4", "--address", "12AB34C"},
+                                        {"add", "Side", "--port", "4", "--size", "50"},
+                                        {"add", "Side", "--port", "0"}, {"add", "Side"}, {"remove", "Nowhere"}};
+    for (const QStringList &args : refused) {
+        const ProgramRun r = cli(QStringList{"crosses"} + args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(' ').toStdString();
+    }
+    ASSERT_EQ(cli({"crosses", "remove", "BACK"}).exitCode, 0);
+    // A line edited by hand into nonsense is skipped and named, never the end of the list.
+    ASSERT_TRUE(common::WritePrivateProfileStringA("CROSSES", "CROSS3", "Broken|x", ini()));
+    ASSERT_TRUE(common::WritePrivateProfileStringA("CROSSES", "CROSS4", "Side|5|0102030A|48", ini()));
+    const ProgramRun list = cli({"crosses", "list"});
+    ASSERT_EQ(list.exitCode, 0);
+    const QStringList lines = list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << list.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Front")) && lines[0].endsWith(QStringLiteral("COM1   FFFFFFEF  48")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Roof")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("COM5   0102030A  48"))) << lines[2].toStdString();
+    EXPECT_TRUE(list.err.contains(QStringLiteral("CROSS3"))) << list.err.toStdString();
+
+    const QString plst = writeProject({"Hour"});
+    EXPECT_EQ(cli({"send", plst, "--cross", "Front,Nowhere"}).exitCode, 2);
+    EXPECT_EQ(cli({"send", plst, "--all", "--cross", "Front"}).exitCode, 2);
+}
