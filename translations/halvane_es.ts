@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChainSendResult</name>
+    <message>
+        <source>%1 of %2 crosses: Send Complete!</source>
+        <translation>%1 de %2 cruces: ¡Envío completado!</translation>
+    </message>
+</context>
+<context>
+    <name>CrossListRules</name>
+    <message>
+        <source>NAME|PORT|ADDRESS|SIZE expected</source>
+        <translation>se espera NOMBRE|PUERTO|DIRECCIÓN|TAMAÑO</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to %1.</source>
+        <translation>El puerto debe ser un número de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A cross needs a name without spaces around it.</source>
+        <translation>Una cruz necesita un nombre sin espacios alrededor.</translation>
+    </message>
+    <message>
+        <source>A cross&apos;s name cannot contain &quot;|&quot; or &quot;,&quot;.</source>
+        <translation>El nombre de una cruz no puede contener «|» ni «,».</translation>
+    </message>
+    <message>
+        <source>There is already a cross named %1.</source>
+        <translation>Ya hay una cruz llamada %1.</translation>
+    </message>
+    <message>
+        <source>The size must be 48 or 64.</source>
+        <translation>El tamaño debe ser 48 o 64.</translation>
+    </message>
+    <message>
+        <source>The address must be eight hexadecimal digits.</source>
+        <translation>La dirección debe tener ocho dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 crosses.</source>
+        <translation>La lista admite como máximo %1 cruces.</translation>
+    </message>
+    <message>
+        <source>There is no cross named %1.</source>
+        <translation>No hay ninguna cruz llamada %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontText</name>
     <message>
         <source>Can&apos;t set register information about font!</source>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChainSendResult</name>
+    <message>
+        <source>%1 of %2 crosses: Send Complete!</source>
+        <translation>%1 croix sur %2 : Envoi terminé !</translation>
+    </message>
+</context>
+<context>
+    <name>CrossListRules</name>
+    <message>
+        <source>NAME|PORT|ADDRESS|SIZE expected</source>
+        <translation>NOM|PORT|ADRESSE|TAILLE attendu</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to %1.</source>
+        <translation>Le port doit être un nombre de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>A cross needs a name without spaces around it.</source>
+        <translation>Une croix a besoin d&apos;un nom sans espaces autour.</translation>
+    </message>
+    <message>
+        <source>A cross&apos;s name cannot contain &quot;|&quot; or &quot;,&quot;.</source>
+        <translation>Le nom d&apos;une croix ne peut pas contenir « | » ni « , ».</translation>
+    </message>
+    <message>
+        <source>There is already a cross named %1.</source>
+        <translation>Il existe déjà une croix nommée %1.</translation>
+    </message>
+    <message>
+        <source>The size must be 48 or 64.</source>
+        <translation>La taille doit être 48 ou 64.</translation>
+    </message>
+    <message>
+        <source>The address must be eight hexadecimal digits.</source>
+        <translation>L&apos;adresse doit comporter huit chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 crosses.</source>
+        <translation>La liste contient au plus %1 croix.</translation>
+    </message>
+    <message>
+        <source>There is no cross named %1.</source>
+        <translation>Il n&apos;y a pas de croix nommée %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontText</name>
     <message>
         <source>Can&apos;t set register information about font!</source>

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ChainSendResult</name>
+    <message>
+        <source>%1 of %2 crosses: Send Complete!</source>
+        <translation>%1 croci su %2: Invio completato!</translation>
+    </message>
+</context>
+<context>
+    <name>CrossListRules</name>
+    <message>
+        <source>NAME|PORT|ADDRESS|SIZE expected</source>
+        <translation>atteso NOME|PORTA|INDIRIZZO|DIMENSIONE</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to %1.</source>
+        <translation>La porta deve essere un numero da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A cross needs a name without spaces around it.</source>
+        <translation>Una croce ha bisogno di un nome senza spazi intorno.</translation>
+    </message>
+    <message>
+        <source>A cross&apos;s name cannot contain &quot;|&quot; or &quot;,&quot;.</source>
+        <translation>Il nome di una croce non può contenere &quot;|&quot; o &quot;,&quot;.</translation>
+    </message>
+    <message>
+        <source>There is already a cross named %1.</source>
+        <translation>Esiste già una croce di nome %1.</translation>
+    </message>
+    <message>
+        <source>The size must be 48 or 64.</source>
+        <translation>La dimensione deve essere 48 o 64.</translation>
+    </message>
+    <message>
+        <source>The address must be eight hexadecimal digits.</source>
+        <translation>L&apos;indirizzo deve essere di otto cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 crosses.</source>
+        <translation>L&apos;elenco contiene al massimo %1 croci.</translation>
+    </message>
+    <message>
+        <source>There is no cross named %1.</source>
+        <translation>Non esiste una croce di nome %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontText</name>
     <message>
         <source>Can&apos;t set register information about font!</source>
