@@ -61,6 +61,7 @@ ChainSendResult sendToCrosses(const link::LinkContext &link, const QList<setting
             CrossObserver crossObserver(observer, i);
             SendJob job(link, *encoder, crossObserver, SendTarget{cross.port, baudRate, cross.address});
             chain.results[i] = job.run(project, library);
+            observer.crossEnded(i, chain.results[i].ok());
         }
     };
     std::vector<std::thread> workers;

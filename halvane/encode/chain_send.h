@@ -19,6 +19,12 @@ public:
     virtual void statusChanged(int cross, const QString &text) = 0;
     virtual void progressChanged(int cross, int position, int total) = 0;
     virtual void warning(int cross, const QString &text) = 0;
+    // The cross's send has ended (its last status has been shown).
+    virtual void crossEnded(int cross, bool ok)
+    {
+        Q_UNUSED(cross);
+        Q_UNUSED(ok);
+    }
 };
 
 // The record encoder for a cross of a side (48 or 64): the images are built

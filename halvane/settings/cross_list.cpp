@@ -23,28 +23,6 @@ QString readKey(const QString &iniPath, int number)
                                             kValueSize, iniPath);
 }
 
-// One stored line to a cross, or why it does not read as one.
-common::Status parseLine(const QString &line, CrossListEntry *cross)
-{
-    const QStringList fields = line.split(kSeparator);
-    if (fields.size() != 4)
-        return common::Status::failure(CrossListRules::tr("NAME|PORT|ADDRESS|SIZE expected"));
-    cross->name = fields[0].trimmed();
-    bool portOk = false;
-    bool sideOk = false;
-    cross->port = fields[1].trimmed().toInt(&portOk);
-    cross->side = fields[3].trimmed().toInt(&sideOk);
-    if (!portOk)
-        return common::Status::failure(CrossListRules::tr("The port must be a number from 1 to %1.").arg(kMaxPort));
-    if (!sideOk)
-        return CrossListRules::checkSide(0);
-    if (const common::Status s = CrossListRules::checkPort(cross->port); !s)
-        return s;
-    if (const common::Status s = CrossListRules::checkSide(cross->side); !s)
-        return s;
-    return CrossListRules::parseAddress(fields[2].trimmed(), &cross->address);
-}
-
 QString lineOf(const CrossListEntry &cross)
 {
     return QStringList{cross.name, QString::number(cross.port), cross.addressText(), QString::number(cross.side)}
@@ -61,6 +39,23 @@ QString CrossListEntry::addressText() const
     return text;
 }
 
+common::Status parseCross(const QStringList &fields, const QList<CrossListEntry> &others, CrossListEntry *cross)
+{
+    if (fields.size() != 4)
+        return common::Status::failure(CrossListRules::tr("NAME|PORT|ADDRESS|SIZE expected"));
+    cross->name = fields[0].trimmed();
+    bool portOk = false;
+    bool sideOk = false;
+    cross->port = fields[1].trimmed().toInt(&portOk);
+    cross->side = fields[3].trimmed().toInt(&sideOk);
+    for (const common::Status &s : {CrossListRules::checkName(cross->name, others),
+                                    CrossListRules::checkPort(portOk ? cross->port : 0),
+                                    CrossListRules::checkSide(sideOk ? cross->side : 0)})
+        if (!s)
+            return s;
+    return CrossListRules::parseAddress(fields[2].trimmed(), &cross->address);
+}
+
 QList<CrossListEntry> readCrossList(const QString &iniPath, QStringList *problems)
 {
     QList<CrossListEntry> crosses;
@@ -69,9 +64,7 @@ QList<CrossListEntry> readCrossList(const QString &iniPath, QStringList *problem
         if (line.isEmpty())
             break;
         CrossListEntry cross;
-        common::Status s = parseLine(line, &cross);
-        if (s)
-            s = CrossListRules::checkName(cross.name, crosses);
+        const common::Status s = parseCross(line.split(kSeparator), crosses, &cross);
         if (s)
             crosses.append(cross);
         else if (problems)

@@ -47,6 +47,10 @@ public:
     static common::Status parseAddress(const QString &text, CrossAddress *address);
 };
 
+// A cross from its four fields as typed or stored (name, port number,
+// address, size), checked as a cross joining `others`.
+common::Status parseCross(const QStringList &fields, const QList<CrossListEntry> &others, CrossListEntry *cross);
+
 // Adds `cross` at the end after the checks, or says why not.
 common::Status addCross(const QString &iniPath, const CrossListEntry &cross);
 // Removes the cross named `name` (case ignored), or says there is none.
