@@ -938,6 +938,41 @@ Copie este archivo en «Animation».</translation>
     </message>
 </context>
 <context>
+    <name>halvane::ui::ChainSendDlg</name>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Enviar a todas las cruces</translation>
+    </message>
+    <message>
+        <source>The list of crosses is empty: add the crosses in Control &gt; Crosses first.</source>
+        <translation>La lista de cruces está vacía: añada primero las cruces en Control &gt; Cruces.</translation>
+    </message>
+    <message>
+        <source>Status of %1</source>
+        <translation>Estado de %1</translation>
+    </message>
+    <message>
+        <source>%1 Progress</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Time left for %1</source>
+        <translation>Tiempo restante para %1</translation>
+    </message>
+    <message>
+        <source>How the send to all crosses ended</source>
+        <translation>Cómo terminó el envío a todas las cruces</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>halvane::ui::CrossDialog</name>
     <message>
         <source>Status</source>
@@ -946,6 +981,53 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>The cross is still busy with the last exchange: nothing was sent. Try again in a moment.</source>
         <translation>La cruz sigue ocupada con el intercambio anterior: no se ha enviado nada. Vuelva a intentarlo en un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::CrossesDlg</name>
+    <message>
+        <source>Crosses</source>
+        <translation>Cruces</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Name, port number, eight-digit address and size (48 or 64) of each cross</source>
+        <translation>Nombre, número de puerto, dirección de ocho dígitos y tamaño (48 o 64) de cada cruz</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Cross %1</source>
+        <translation>Cruz %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Crosse&amp;s that Send to All Crosses reaches:</source>
+        <translation>Cruce&amp;s a los que llega Enviar a todas las cruces:</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1281,14 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>%1 could not be used: see the cross&apos;s pane.</source>
         <translation>%1 no se pudo usar: vea el recuadro de la cruz.</translation>
+    </message>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Enviar a todas las cruces</translation>
+    </message>
+    <message>
+        <source>Crosses...</source>
+        <translation>Cruces...</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,41 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     </message>
 </context>
 <context>
+    <name>halvane::ui::ChainSendDlg</name>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Envoyer à toutes les croix</translation>
+    </message>
+    <message>
+        <source>The list of crosses is empty: add the crosses in Control &gt; Crosses first.</source>
+        <translation>La liste des croix est vide : ajoutez d&apos;abord les croix dans Contrôle &gt; Croix.</translation>
+    </message>
+    <message>
+        <source>Status of %1</source>
+        <translation>État de %1</translation>
+    </message>
+    <message>
+        <source>%1 Progress</source>
+        <translation>Progression de %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Time left for %1</source>
+        <translation>Temps restant pour %1</translation>
+    </message>
+    <message>
+        <source>How the send to all crosses ended</source>
+        <translation>Comment l&apos;envoi à toutes les croix s&apos;est terminé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>halvane::ui::CrossDialog</name>
     <message>
         <source>Status</source>
@@ -946,6 +981,53 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>The cross is still busy with the last exchange: nothing was sent. Try again in a moment.</source>
         <translation>La croix est encore occupée par l&apos;échange précédent : rien n&apos;a été envoyé. Réessayez dans un instant.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::CrossesDlg</name>
+    <message>
+        <source>Crosses</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Name, port number, eight-digit address and size (48 or 64) of each cross</source>
+        <translation>Nom, numéro de port, adresse à huit chiffres et taille (48 ou 64) de chaque croix</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Cross %1</source>
+        <translation>Croix %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Crosse&amp;s that Send to All Crosses reaches:</source>
+        <translation>Croi&amp;x qu&apos;atteint Envoyer à toutes les croix :</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1281,14 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>%1 could not be used: see the cross&apos;s pane.</source>
         <translation>%1 inutilisable : voir la case de la croix.</translation>
+    </message>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Envoyer à toutes les croix</translation>
+    </message>
+    <message>
+        <source>Crosses...</source>
+        <translation>Croix...</translation>
     </message>
 </context>
 <context>

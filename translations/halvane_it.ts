@@ -938,6 +938,41 @@ Copia questo file in «Animation».</translation>
     </message>
 </context>
 <context>
+    <name>halvane::ui::ChainSendDlg</name>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Invia a tutte le croci</translation>
+    </message>
+    <message>
+        <source>The list of crosses is empty: add the crosses in Control &gt; Crosses first.</source>
+        <translation>L&apos;elenco delle croci è vuoto: aggiungi prima le croci in Controllo &gt; Croci.</translation>
+    </message>
+    <message>
+        <source>Status of %1</source>
+        <translation>Stato di %1</translation>
+    </message>
+    <message>
+        <source>%1 Progress</source>
+        <translation>Avanzamento di %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo rimanente: %1</translation>
+    </message>
+    <message>
+        <source>Time left for %1</source>
+        <translation>Tempo rimanente per %1</translation>
+    </message>
+    <message>
+        <source>How the send to all crosses ended</source>
+        <translation>Come è terminato l&apos;invio a tutte le croci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>halvane::ui::CrossDialog</name>
     <message>
         <source>Status</source>
@@ -946,6 +981,53 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>The cross is still busy with the last exchange: nothing was sent. Try again in a moment.</source>
         <translation>La croce è ancora occupata con lo scambio precedente: non è stato inviato nulla. Riprova tra un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::CrossesDlg</name>
+    <message>
+        <source>Crosses</source>
+        <translation>Croci</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Name, port number, eight-digit address and size (48 or 64) of each cross</source>
+        <translation>Nome, numero di porta, indirizzo di otto cifre e dimensione (48 o 64) di ogni croce</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;ggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Cross %1</source>
+        <translation>Croce %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Crosse&amp;s that Send to All Crosses reaches:</source>
+        <translation>Cro&amp;ci raggiunte da Invia a tutte le croci:</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1281,14 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>%1 could not be used: see the cross&apos;s pane.</source>
         <translation>%1 non utilizzabile: vedere il riquadro della croce.</translation>
+    </message>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Invia a tutte le croci</translation>
+    </message>
+    <message>
+        <source>Crosses...</source>
+        <translation>Croci...</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ CrossesDlg::CrossesDlg(const QString &appFolder, QWidget *parent)
 
 void CrossesDlg::buildForm()
 {
-    auto *heading = new QLabel(tr("&Crosses that Send to All Crosses reaches:"), this);
+    auto *heading = new QLabel(tr("Crosse&s that Send to All Crosses reaches:"), this);
     m_table = new QTableWidget(0, kColumns, this);
     m_table->setHorizontalHeaderLabels({tr("Name"), tr("Port"), tr("Address"), tr("Size")});
     m_table->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
