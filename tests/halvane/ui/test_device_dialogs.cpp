@@ -6,6 +6,8 @@
 #include "halvane/settings/halvane_config.h"
 #include "halvane/project/play_project.h"
 #include "halvane/ui/about_dlg.h"
+#include "halvane/ui/crosses_dlg.h"
+#include "halvane/settings/cross_list.h"
 #include "halvane/ui/dialog_hooks.h"
 #include "halvane/ui/on_off_dlg.h"
 #include "halvane/ui/parameters_dlg.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +80,7 @@ private slots:
     void crossTestShowsTheResult();
     void closingWhileTheWorkerRunsStopsIt();
     void syncTimeSetsTheClockOrSaysWhy();
+    void crossesDialogEditsTheListByKeyboardAndRefusesADuplicateName();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -558,4 +562,67 @@ void DeviceDialogsTest::syncTimeSetsTheClockOrSaysWhy()
 }
 
 QTEST_MAIN(DeviceDialogsTest)
+
+namespace {
+
+// Types `text` over the cell the table's focus is on: F2, select all, type, Enter.
+void typeInCell(QTableWidget *table, const QString &text)
+{
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != table);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace
+
+void DeviceDialogsTest::crossesDialogEditsTheListByKeyboardAndRefusesADuplicateName()
+{
+    QVERIFY(common::WritePrivateProfileStringA(QStringLiteral("CROSSES"), QStringLiteral("CROSS1"),
+                                               QStringLiteral("Front|3|FFFFFFEF|48"), ini()));
+    {
+        ui::CrossesDlg dialog(appFolder());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *table = byName<QTableWidget>(&dialog, QStringLiteral("Crosses"));
+        QVERIFY(table);
+        byName<QPushButton>(&dialog, QStringLiteral("Add"))->click();
+        QWidget *nameEditor = QApplication::focusWidget(); // Add starts editing the new row's name
+        QVERIFY(nameEditor && nameEditor != table);
+        QTest::keyClick(nameEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nameEditor, QStringLiteral("front"));
+        QTest::keyClick(nameEditor, Qt::Key_Return);
+        byName<QPushButton>(&dialog, QStringLiteral("OK"))->click();
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Row 2: There is already a cross named front.")});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(settings::readCrossList(ini()).size(), 1);
+
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 0);
+        typeInCell(table, QStringLiteral("Back"));
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_Right);
+        typeInCell(table, QStringLiteral("12ab34cd"));
+        QTest::keyClick(table, Qt::Key_Right);
+        typeInCell(table, QStringLiteral("64"));
+        byName<QPushButton>(&dialog, QStringLiteral("OK"))->click();
+        QVERIFY(!dialog.isVisible());
+    }
+    const QList<settings::CrossListEntry> crosses = settings::readCrossList(ini());
+    QCOMPARE(crosses.size(), 2);
+    QCOMPARE(crosses[1].name, QStringLiteral("Back"));
+    QCOMPARE(crosses[1].port, 3); // the port of the row before it
+    QCOMPARE(crosses[1].addressText(), QStringLiteral("12AB34CD"));
+    QCOMPARE(crosses[1].side, 64);
+
+    ui::CrossesDlg again(appFolder());
+    again.show();
+    byName<QPushButton>(&again, QStringLiteral("Remove"))->click(); // the first row is current
+    byName<QPushButton>(&again, QStringLiteral("OK"))->click();
+    QCOMPARE(settings::readCrossList(ini()).size(), 1);
+    QCOMPARE(settings::readCrossList(ini()).first().name, QStringLiteral("Back"));
+}
+
 #include "test_device_dialogs.moc"
