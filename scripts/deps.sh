@@ -12,6 +12,7 @@ CROSS_PACKAGES=(
   qt6-svg-dev
   xvfb xauth imagemagick
   dbus-bin dbus-daemon at-spi2-core
+  ser2net
   desktop-file-utils appstream shared-mime-info
   dpkg-dev file lintian help2man
 )

@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChainSendResult</name>
+    <message>
+        <source>%1 of %2 crosses: Send Complete!</source>
+        <translation>%1 de %2 cruces: ¡Envío completado!</translation>
+    </message>
+</context>
+<context>
+    <name>CrossListRules</name>
+    <message>
+        <source>NAME|PORT|ADDRESS|SIZE expected</source>
+        <translation>se espera NOMBRE|PUERTO|DIRECCIÓN|TAMAÑO</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to %1.</source>
+        <translation>El puerto debe ser un número de 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A cross needs a name without spaces around it.</source>
+        <translation>Una cruz necesita un nombre sin espacios alrededor.</translation>
+    </message>
+    <message>
+        <source>A cross&apos;s name cannot contain &quot;|&quot; or &quot;,&quot;.</source>
+        <translation>El nombre de una cruz no puede contener «|» ni «,».</translation>
+    </message>
+    <message>
+        <source>There is already a cross named %1.</source>
+        <translation>Ya hay una cruz llamada %1.</translation>
+    </message>
+    <message>
+        <source>The size must be 48 or 64.</source>
+        <translation>El tamaño debe ser 48 o 64.</translation>
+    </message>
+    <message>
+        <source>The address must be eight hexadecimal digits.</source>
+        <translation>La dirección debe tener ocho dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 crosses.</source>
+        <translation>La lista admite como máximo %1 cruces.</translation>
+    </message>
+    <message>
+        <source>There is no cross named %1.</source>
+        <translation>No hay ninguna cruz llamada %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontText</name>
     <message>
         <source>Can&apos;t set register information about font!</source>
@@ -539,6 +585,74 @@
         <source>the device refused the rate %1</source>
         <translation>el dispositivo rechazó la velocidad %1</translation>
     </message>
+    <message>
+        <source>device server on the network (connected when used)</source>
+        <translation>servidor de puerto serie en la red (se conecta al usarlo)</translation>
+    </message>
+    <message>
+        <source>not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT</source>
+        <translation>servidor de puerto serie no válido: tcp:HOST:PUERTO o rfc2217:HOST:PUERTO</translation>
+    </message>
+    <message>
+        <source>the connection was refused (is the device server running and listening on that port?)</source>
+        <translation>se rechazó la conexión (¿está el servidor de puerto serie en marcha y escuchando en ese puerto?)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached: %1</source>
+        <translation>no se puede llegar al host: %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>sin respuesta en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the host name cannot be found: %1</source>
+        <translation>no se encuentra el nombre del host: %1</translation>
+    </message>
+    <message>
+        <source>the device server gave no RFC 2217 answer within %1 seconds</source>
+        <translation>el servidor de puerto serie no dio ninguna respuesta RFC 2217 en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>el servidor de puerto serie cerró la conexión</translation>
+    </message>
+    <message>
+        <source>the device server does not offer RFC 2217 COM port control (map it as tcp: instead)</source>
+        <translation>el servidor de puerto serie no ofrece el control de puerto COM RFC 2217 (indíquelo como tcp:)</translation>
+    </message>
+    <message>
+        <source>the device server refused the rate %1</source>
+        <translation>el servidor de puerto serie rechazó la velocidad %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>another exchange of this program holds it</source>
+        <translation>otro intercambio de este programa lo está usando</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.</source>
+        <translation>COM%1 (%2) no es un servidor de puerto serie válido: escriba tcp:HOST:PUERTO o rfc2217:HOST:PUERTO.</translation>
+    </message>
+    <message>
+        <source>The sun does not set on this day: the day&apos;s level is kept all day.</source>
+        <translation>El sol no se pone ese día: el nivel del día se mantiene todo el día.</translation>
+    </message>
+    <message>
+        <source>The sun does not rise on this day: the night&apos;s level is kept all day.</source>
+        <translation>El sol no sale ese día: el nivel de la noche se mantiene todo el día.</translation>
+    </message>
+    <message>
+        <source>The sky stays light all night: dawn and dusk are taken at sunrise and sunset, and the night keeps the dawn&apos;s level.</source>
+        <translation>El cielo sigue claro toda la noche: el alba y el anochecer se toman en la salida y la puesta del sol, y la noche mantiene el nivel del alba.</translation>
+    </message>
+    <message>
+        <source>The day is shorter than an hour: the day&apos;s rows are at noon and a minute after.</source>
+        <translation>El día dura menos de una hora: las filas del día están a mediodía y un minuto después.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::preview</name>
@@ -832,6 +946,41 @@ Copie este archivo en «Animation».</translation>
     </message>
 </context>
 <context>
+    <name>halvane::ui::ChainSendDlg</name>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Enviar a todas las cruces</translation>
+    </message>
+    <message>
+        <source>The list of crosses is empty: add the crosses in Control &gt; Crosses first.</source>
+        <translation>La lista de cruces está vacía: añada primero las cruces en Control &gt; Cruces.</translation>
+    </message>
+    <message>
+        <source>Status of %1</source>
+        <translation>Estado de %1</translation>
+    </message>
+    <message>
+        <source>%1 Progress</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Time left for %1</source>
+        <translation>Tiempo restante para %1</translation>
+    </message>
+    <message>
+        <source>How the send to all crosses ended</source>
+        <translation>Cómo terminó el envío a todas las cruces</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>halvane::ui::CrossDialog</name>
     <message>
         <source>Status</source>
@@ -840,6 +989,53 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>The cross is still busy with the last exchange: nothing was sent. Try again in a moment.</source>
         <translation>La cruz sigue ocupada con el intercambio anterior: no se ha enviado nada. Vuelva a intentarlo en un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::CrossesDlg</name>
+    <message>
+        <source>Crosses</source>
+        <translation>Cruces</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Name, port number, eight-digit address and size (48 or 64) of each cross</source>
+        <translation>Nombre, número de puerto, dirección de ocho dígitos y tamaño (48 o 64) de cada cruz</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Cross %1</source>
+        <translation>Cruz %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Crosse&amp;s that Send to All Crosses reaches:</source>
+        <translation>Cruce&amp;s a los que llega Enviar a todas las cruces:</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1289,14 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>%1 could not be used: see the cross&apos;s pane.</source>
         <translation>%1 no se pudo usar: vea el recuadro de la cruz.</translation>
+    </message>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Enviar a todas las cruces</translation>
+    </message>
+    <message>
+        <source>Crosses...</source>
+        <translation>Cruces...</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1623,109 @@ Copie este archivo en «Animation».</translation>
     <message>
         <source>Halvane</source>
         <translation>Halvane</translation>
+    </message>
+    <message>
+        <source>From the &amp;sun...</source>
+        <translation>Según el &amp;sol...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::SunScheduleDlg</name>
+    <message>
+        <source>Brightness from the Sun</source>
+        <translation>Brillo según el sol</translation>
+    </message>
+    <message>
+        <source>Typed coordinates</source>
+        <translation>Coordenadas escritas</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitud</translation>
+    </message>
+    <message>
+        <source>Degrees north; south is negative</source>
+        <translation>Grados norte; el sur es negativo</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Degrees east; west is negative</source>
+        <translation>Grados este; el oeste es negativo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lugar:</translation>
+    </message>
+    <message>
+        <source>La&amp;titude:</source>
+        <translation>La&amp;titud:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude:</source>
+        <translation>Lo&amp;ngitud:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>Civil da&amp;wn:</source>
+        <translation>Alba ci&amp;vil:</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min (&amp;r):</source>
+        <translation>Salida del sol + 30 min (&amp;r):</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min (&amp;s):</source>
+        <translation>Puesta del sol - 30 min (&amp;s):</translation>
+    </message>
+    <message>
+        <source>Civil dus&amp;k:</source>
+        <translation>Anoche&amp;cer civil:</translation>
+    </message>
+    <message>
+        <source>Civil dawn level</source>
+        <translation>Nivel del alba civil</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min level</source>
+        <translation>Nivel de la salida del sol + 30 min</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min level</source>
+        <translation>Nivel de la puesta del sol - 30 min</translation>
+    </message>
+    <message>
+        <source>Civil dusk level</source>
+        <translation>Nivel del anochecer civil</translation>
+    </message>
+    <message>
+        <source>The four rows of the brightness schedule, at this computer&apos;s local time</source>
+        <translation>Las cuatro filas del programa de brillo, a la hora local de este ordenador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Desde las %1: %2</translation>
     </message>
 </context>
 <context>

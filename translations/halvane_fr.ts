@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChainSendResult</name>
+    <message>
+        <source>%1 of %2 crosses: Send Complete!</source>
+        <translation>%1 croix sur %2 : Envoi terminé !</translation>
+    </message>
+</context>
+<context>
+    <name>CrossListRules</name>
+    <message>
+        <source>NAME|PORT|ADDRESS|SIZE expected</source>
+        <translation>NOM|PORT|ADRESSE|TAILLE attendu</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to %1.</source>
+        <translation>Le port doit être un nombre de 1 à %1.</translation>
+    </message>
+    <message>
+        <source>A cross needs a name without spaces around it.</source>
+        <translation>Une croix a besoin d&apos;un nom sans espaces autour.</translation>
+    </message>
+    <message>
+        <source>A cross&apos;s name cannot contain &quot;|&quot; or &quot;,&quot;.</source>
+        <translation>Le nom d&apos;une croix ne peut pas contenir « | » ni « , ».</translation>
+    </message>
+    <message>
+        <source>There is already a cross named %1.</source>
+        <translation>Il existe déjà une croix nommée %1.</translation>
+    </message>
+    <message>
+        <source>The size must be 48 or 64.</source>
+        <translation>La taille doit être 48 ou 64.</translation>
+    </message>
+    <message>
+        <source>The address must be eight hexadecimal digits.</source>
+        <translation>L&apos;adresse doit comporter huit chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 crosses.</source>
+        <translation>La liste contient au plus %1 croix.</translation>
+    </message>
+    <message>
+        <source>There is no cross named %1.</source>
+        <translation>Il n&apos;y a pas de croix nommée %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontText</name>
     <message>
         <source>Can&apos;t set register information about font!</source>
@@ -539,6 +585,74 @@
         <source>the device refused the rate %1</source>
         <translation>le périphérique a refusé la vitesse %1</translation>
     </message>
+    <message>
+        <source>device server on the network (connected when used)</source>
+        <translation>serveur de port série sur le réseau (connecté à l&apos;usage)</translation>
+    </message>
+    <message>
+        <source>not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT</source>
+        <translation>serveur de port série non valide : tcp:HÔTE:PORT ou rfc2217:HÔTE:PORT</translation>
+    </message>
+    <message>
+        <source>the connection was refused (is the device server running and listening on that port?)</source>
+        <translation>la connexion a été refusée (le serveur de port série fonctionne-t-il et écoute-t-il sur ce port ?)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached: %1</source>
+        <translation>l&apos;hôte est injoignable : %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>aucune réponse en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the host name cannot be found: %1</source>
+        <translation>nom d&apos;hôte introuvable : %1</translation>
+    </message>
+    <message>
+        <source>the device server gave no RFC 2217 answer within %1 seconds</source>
+        <translation>le serveur de port série n&apos;a donné aucune réponse RFC 2217 en %1 secondes</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>le serveur de port série a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>the device server does not offer RFC 2217 COM port control (map it as tcp: instead)</source>
+        <translation>le serveur de port série n&apos;offre pas le contrôle de port COM RFC 2217 (indiquez-le plutôt en tcp:)</translation>
+    </message>
+    <message>
+        <source>the device server refused the rate %1</source>
+        <translation>le serveur de port série a refusé la vitesse %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1 : %2.</translation>
+    </message>
+    <message>
+        <source>another exchange of this program holds it</source>
+        <translation>un autre échange de ce programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.</source>
+        <translation>COM%1 (%2) n&apos;est pas un serveur de port série valide : écrivez tcp:HÔTE:PORT ou rfc2217:HÔTE:PORT.</translation>
+    </message>
+    <message>
+        <source>The sun does not set on this day: the day&apos;s level is kept all day.</source>
+        <translation>Le soleil ne se couche pas ce jour-là : le niveau du jour est gardé toute la journée.</translation>
+    </message>
+    <message>
+        <source>The sun does not rise on this day: the night&apos;s level is kept all day.</source>
+        <translation>Le soleil ne se lève pas ce jour-là : le niveau de la nuit est gardé toute la journée.</translation>
+    </message>
+    <message>
+        <source>The sky stays light all night: dawn and dusk are taken at sunrise and sunset, and the night keeps the dawn&apos;s level.</source>
+        <translation>Le ciel reste clair toute la nuit : l&apos;aube et le crépuscule sont pris au lever et au coucher du soleil, et la nuit garde le niveau de l&apos;aube.</translation>
+    </message>
+    <message>
+        <source>The day is shorter than an hour: the day&apos;s rows are at noon and a minute after.</source>
+        <translation>Le jour dure moins d&apos;une heure : les lignes du jour sont à midi et une minute après.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::preview</name>
@@ -832,6 +946,41 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     </message>
 </context>
 <context>
+    <name>halvane::ui::ChainSendDlg</name>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Envoyer à toutes les croix</translation>
+    </message>
+    <message>
+        <source>The list of crosses is empty: add the crosses in Control &gt; Crosses first.</source>
+        <translation>La liste des croix est vide : ajoutez d&apos;abord les croix dans Contrôle &gt; Croix.</translation>
+    </message>
+    <message>
+        <source>Status of %1</source>
+        <translation>État de %1</translation>
+    </message>
+    <message>
+        <source>%1 Progress</source>
+        <translation>Progression de %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Temps restant : %1</translation>
+    </message>
+    <message>
+        <source>Time left for %1</source>
+        <translation>Temps restant pour %1</translation>
+    </message>
+    <message>
+        <source>How the send to all crosses ended</source>
+        <translation>Comment l&apos;envoi à toutes les croix s&apos;est terminé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>halvane::ui::CrossDialog</name>
     <message>
         <source>Status</source>
@@ -840,6 +989,53 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>The cross is still busy with the last exchange: nothing was sent. Try again in a moment.</source>
         <translation>La croix est encore occupée par l&apos;échange précédent : rien n&apos;a été envoyé. Réessayez dans un instant.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::CrossesDlg</name>
+    <message>
+        <source>Crosses</source>
+        <translation>Croix</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Name, port number, eight-digit address and size (48 or 64) of each cross</source>
+        <translation>Nom, numéro de port, adresse à huit chiffres et taille (48 ou 64) de chaque croix</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;jouter</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Cross %1</source>
+        <translation>Croix %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Crosse&amp;s that Send to All Crosses reaches:</source>
+        <translation>Croi&amp;x qu&apos;atteint Envoyer à toutes les croix :</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1289,14 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>%1 could not be used: see the cross&apos;s pane.</source>
         <translation>%1 inutilisable : voir la case de la croix.</translation>
+    </message>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Envoyer à toutes les croix</translation>
+    </message>
+    <message>
+        <source>Crosses...</source>
+        <translation>Croix...</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1623,109 @@ Veuillez copier ce fichier dans « Animation ».</translation>
     <message>
         <source>Halvane</source>
         <translation>Halvane</translation>
+    </message>
+    <message>
+        <source>From the &amp;sun...</source>
+        <translation>D&apos;après le &amp;soleil...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::SunScheduleDlg</name>
+    <message>
+        <source>Brightness from the Sun</source>
+        <translation>Luminosité d&apos;après le soleil</translation>
+    </message>
+    <message>
+        <source>Typed coordinates</source>
+        <translation>Coordonnées saisies</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lieu</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Degrees north; south is negative</source>
+        <translation>Degrés nord ; le sud est négatif</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Degrees east; west is negative</source>
+        <translation>Degrés est ; l&apos;ouest est négatif</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>La&amp;titude:</source>
+        <translation>La&amp;titude :</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude:</source>
+        <translation>Lo&amp;ngitude :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>Civil da&amp;wn:</source>
+        <translation>A&amp;ube civile :</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min (&amp;r):</source>
+        <translation>Lever du soleil + 30 min (&amp;r) :</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min (&amp;s):</source>
+        <translation>Coucher du soleil - 30 min (&amp;s) :</translation>
+    </message>
+    <message>
+        <source>Civil dus&amp;k:</source>
+        <translation>Crépuscule ci&amp;vil :</translation>
+    </message>
+    <message>
+        <source>Civil dawn level</source>
+        <translation>Niveau de l&apos;aube civile</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min level</source>
+        <translation>Niveau du lever du soleil + 30 min</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min level</source>
+        <translation>Niveau du coucher du soleil - 30 min</translation>
+    </message>
+    <message>
+        <source>Civil dusk level</source>
+        <translation>Niveau du crépuscule civil</translation>
+    </message>
+    <message>
+        <source>The four rows of the brightness schedule, at this computer&apos;s local time</source>
+        <translation>Les quatre lignes du programme de luminosité, à l&apos;heure locale de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>À partir de %1 : %2</translation>
     </message>
 </context>
 <context>

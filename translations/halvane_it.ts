@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ChainSendResult</name>
+    <message>
+        <source>%1 of %2 crosses: Send Complete!</source>
+        <translation>%1 croci su %2: Invio completato!</translation>
+    </message>
+</context>
+<context>
+    <name>CrossListRules</name>
+    <message>
+        <source>NAME|PORT|ADDRESS|SIZE expected</source>
+        <translation>atteso NOME|PORTA|INDIRIZZO|DIMENSIONE</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to %1.</source>
+        <translation>La porta deve essere un numero da 1 a %1.</translation>
+    </message>
+    <message>
+        <source>A cross needs a name without spaces around it.</source>
+        <translation>Una croce ha bisogno di un nome senza spazi intorno.</translation>
+    </message>
+    <message>
+        <source>A cross&apos;s name cannot contain &quot;|&quot; or &quot;,&quot;.</source>
+        <translation>Il nome di una croce non può contenere &quot;|&quot; o &quot;,&quot;.</translation>
+    </message>
+    <message>
+        <source>There is already a cross named %1.</source>
+        <translation>Esiste già una croce di nome %1.</translation>
+    </message>
+    <message>
+        <source>The size must be 48 or 64.</source>
+        <translation>La dimensione deve essere 48 o 64.</translation>
+    </message>
+    <message>
+        <source>The address must be eight hexadecimal digits.</source>
+        <translation>L&apos;indirizzo deve essere di otto cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>The list holds at most %1 crosses.</source>
+        <translation>L&apos;elenco contiene al massimo %1 croci.</translation>
+    </message>
+    <message>
+        <source>There is no cross named %1.</source>
+        <translation>Non esiste una croce di nome %1.</translation>
+    </message>
+</context>
+<context>
     <name>FontText</name>
     <message>
         <source>Can&apos;t set register information about font!</source>
@@ -539,6 +585,74 @@
         <source>the device refused the rate %1</source>
         <translation>il dispositivo ha rifiutato la velocità %1</translation>
     </message>
+    <message>
+        <source>device server on the network (connected when used)</source>
+        <translation>server seriale in rete (collegato quando serve)</translation>
+    </message>
+    <message>
+        <source>not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT</source>
+        <translation>server seriale non valido: tcp:HOST:PORTA o rfc2217:HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>the connection was refused (is the device server running and listening on that port?)</source>
+        <translation>la connessione è stata rifiutata (il server seriale è in funzione e in ascolto su quella porta?)</translation>
+    </message>
+    <message>
+        <source>the host cannot be reached: %1</source>
+        <translation>l&apos;host non è raggiungibile: %1</translation>
+    </message>
+    <message>
+        <source>no answer within %1 seconds</source>
+        <translation>nessuna risposta entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the host name cannot be found: %1</source>
+        <translation>nome host non trovato: %1</translation>
+    </message>
+    <message>
+        <source>the device server gave no RFC 2217 answer within %1 seconds</source>
+        <translation>il server seriale non ha dato alcuna risposta RFC 2217 entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>the device server closed the connection</source>
+        <translation>il server seriale ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>the device server does not offer RFC 2217 COM port control (map it as tcp: instead)</source>
+        <translation>il server seriale non offre il controllo della porta COM RFC 2217 (indicarlo invece come tcp:)</translation>
+    </message>
+    <message>
+        <source>the device server refused the rate %1</source>
+        <translation>il server seriale ha rifiutato la velocità %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>another exchange of this program holds it</source>
+        <translation>un altro scambio di questo programma lo sta usando</translation>
+    </message>
+    <message>
+        <source>COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.</source>
+        <translation>COM%1 (%2) non è un server seriale valido: scrivere tcp:HOST:PORTA o rfc2217:HOST:PORTA.</translation>
+    </message>
+    <message>
+        <source>The sun does not set on this day: the day&apos;s level is kept all day.</source>
+        <translation>Il sole non tramonta in questo giorno: il livello del giorno resta per tutta la giornata.</translation>
+    </message>
+    <message>
+        <source>The sun does not rise on this day: the night&apos;s level is kept all day.</source>
+        <translation>Il sole non sorge in questo giorno: il livello della notte resta per tutta la giornata.</translation>
+    </message>
+    <message>
+        <source>The sky stays light all night: dawn and dusk are taken at sunrise and sunset, and the night keeps the dawn&apos;s level.</source>
+        <translation>Il cielo resta chiaro tutta la notte: alba e crepuscolo sono presi al sorgere e al tramonto del sole, e la notte mantiene il livello dell&apos;alba.</translation>
+    </message>
+    <message>
+        <source>The day is shorter than an hour: the day&apos;s rows are at noon and a minute after.</source>
+        <translation>Il giorno dura meno di un&apos;ora: le righe del giorno sono a mezzogiorno e un minuto dopo.</translation>
+    </message>
 </context>
 <context>
     <name>halvane::preview</name>
@@ -832,6 +946,41 @@ Copia questo file in «Animation».</translation>
     </message>
 </context>
 <context>
+    <name>halvane::ui::ChainSendDlg</name>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Invia a tutte le croci</translation>
+    </message>
+    <message>
+        <source>The list of crosses is empty: add the crosses in Control &gt; Crosses first.</source>
+        <translation>L&apos;elenco delle croci è vuoto: aggiungi prima le croci in Controllo &gt; Croci.</translation>
+    </message>
+    <message>
+        <source>Status of %1</source>
+        <translation>Stato di %1</translation>
+    </message>
+    <message>
+        <source>%1 Progress</source>
+        <translation>Avanzamento di %1</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <translation>Tempo rimanente: %1</translation>
+    </message>
+    <message>
+        <source>Time left for %1</source>
+        <translation>Tempo rimanente per %1</translation>
+    </message>
+    <message>
+        <source>How the send to all crosses ended</source>
+        <translation>Come è terminato l&apos;invio a tutte le croci</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>halvane::ui::CrossDialog</name>
     <message>
         <source>Status</source>
@@ -840,6 +989,53 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>The cross is still busy with the last exchange: nothing was sent. Try again in a moment.</source>
         <translation>La croce è ancora occupata con lo scambio precedente: non è stato inviato nulla. Riprova tra un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::CrossesDlg</name>
+    <message>
+        <source>Crosses</source>
+        <translation>Croci</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Name, port number, eight-digit address and size (48 or 64) of each cross</source>
+        <translation>Nome, numero di porta, indirizzo di otto cifre e dimensione (48 o 64) di ogni croce</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>A&amp;ggiungi</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
+    </message>
+    <message>
+        <source>Cross %1</source>
+        <translation>Croce %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Crosse&amp;s that Send to All Crosses reaches:</source>
+        <translation>Cro&amp;ci raggiunte da Invia a tutte le croci:</translation>
     </message>
 </context>
 <context>
@@ -1093,6 +1289,14 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>%1 could not be used: see the cross&apos;s pane.</source>
         <translation>%1 non utilizzabile: vedere il riquadro della croce.</translation>
+    </message>
+    <message>
+        <source>Send to All Crosses</source>
+        <translation>Invia a tutte le croci</translation>
+    </message>
+    <message>
+        <source>Crosses...</source>
+        <translation>Croci...</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1623,109 @@ Copia questo file in «Animation».</translation>
     <message>
         <source>Halvane</source>
         <translation>Halvane</translation>
+    </message>
+    <message>
+        <source>From the &amp;sun...</source>
+        <translation>Dal &amp;sole...</translation>
+    </message>
+</context>
+<context>
+    <name>halvane::ui::SunScheduleDlg</name>
+    <message>
+        <source>Brightness from the Sun</source>
+        <translation>Luminosità dal sole</translation>
+    </message>
+    <message>
+        <source>Typed coordinates</source>
+        <translation>Coordinate digitate</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Luogo</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitudine</translation>
+    </message>
+    <message>
+        <source>Degrees north; south is negative</source>
+        <translation>Gradi nord; il sud è negativo</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitudine</translation>
+    </message>
+    <message>
+        <source>Degrees east; west is negative</source>
+        <translation>Gradi est; l&apos;ovest è negativo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Luogo:</translation>
+    </message>
+    <message>
+        <source>La&amp;titude:</source>
+        <translation>La&amp;titudine:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;ngitude:</source>
+        <translation>Lo&amp;ngitudine:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>Civil da&amp;wn:</source>
+        <translation>Alba ci&amp;vile:</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min (&amp;r):</source>
+        <translation>Alba del sole + 30 min (&amp;r):</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min (&amp;s):</source>
+        <translation>Tramonto - 30 min (&amp;s):</translation>
+    </message>
+    <message>
+        <source>Civil dus&amp;k:</source>
+        <translation>Crepus&amp;colo civile:</translation>
+    </message>
+    <message>
+        <source>Civil dawn level</source>
+        <translation>Livello dell&apos;alba civile</translation>
+    </message>
+    <message>
+        <source>Sunrise + 30 min level</source>
+        <translation>Livello dell&apos;alba del sole + 30 min</translation>
+    </message>
+    <message>
+        <source>Sunset - 30 min level</source>
+        <translation>Livello del tramonto - 30 min</translation>
+    </message>
+    <message>
+        <source>Civil dusk level</source>
+        <translation>Livello del crepuscolo civile</translation>
+    </message>
+    <message>
+        <source>The four rows of the brightness schedule, at this computer&apos;s local time</source>
+        <translation>Le quattro righe del programma di luminosità, all&apos;ora locale di questo computer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>From %1: %2</source>
+        <translation>Dalle %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,10 @@
 
 #include "halvane/link/serial_port.h"
 #include "halvane/link/settings_commands.h"
+#include "halvane/link/sun_schedule.h"
+#include "halvane/link/zone_places.h"
+
+#include <QTimeZone>
 
 namespace halvane::cli {
 
@@ -13,7 +17,9 @@ namespace {
 
 const QString kBrightUsage = QStringLiteral(
     "bright get | bright set auto | bright set always L | bright set HH:MM=L HH:MM=L HH:MM=L HH:MM=L"
-    "   (L = 1..4)");
+    "   (L = 1..4)\n"
+    "  | bright sun [--lat DEG --lon DEG | --zone AREA/CITY] [--date YYYY-MM-DD] [--levels L1,L2,L3,L4]"
+    " [--dry-run]");
 const QString kOnOffUsage = QStringLiteral(
     "onoff get | onoff set DAY=SPEC...   (DAY: Monday..Sunday or mon..sun;"
     " SPEC: open | closed | HH:MM-HH:MM,HH:MM-HH:MM)");
@@ -148,14 +154,89 @@ int printRead(const link::LinkResult<T> &read, void (*print)(const T &))
     return 0;
 }
 
+// The place of `bright sun`: typed coordinates, a zone's city, or the
+// city of the computer's own zone.
+std::optional<link::GeoPlace> sunPlace(const Arguments &parsed, QString &error)
+{
+    const bool lat = parsed.has(QStringLiteral("--lat"));
+    const bool lon = parsed.has(QStringLiteral("--lon"));
+    const bool zone = parsed.has(QStringLiteral("--zone"));
+    if (lat != lon || (lat && zone)) {
+        error = QStringLiteral("give --lat and --lon together, or --zone");
+        return std::nullopt;
+    }
+    if (lat) {
+        bool latOk = false;
+        bool lonOk = false;
+        const link::GeoPlace place{parsed.value(QStringLiteral("--lat")).toDouble(&latOk),
+                                   parsed.value(QStringLiteral("--lon")).toDouble(&lonOk)};
+        if (latOk && lonOk && place.valid())
+            return place;
+        error = QStringLiteral("--lat takes -90..90 and --lon -180..180 degrees");
+        return std::nullopt;
+    }
+    const QString name = zone ? parsed.value(QStringLiteral("--zone"))
+                              : QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    if (const auto place = link::placeOfZone(name))
+        return place;
+    error = QStringLiteral("the time zone '%1' has no place in %2; give --lat and --lon, or --zone")
+                .arg(name, QString::fromLatin1(link::kZoneTablePath));
+    return std::nullopt;
+}
+
+// "2,4,2,1" as list positions.
+std::optional<std::array<int, 4>> parseSunLevels(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return std::nullopt;
+    std::array<int, 4> levels{};
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto level = parseLevel(parts.at(qsizetype(i)));
+        if (!level)
+            return std::nullopt;
+        levels[i] = *level;
+    }
+    return levels;
+}
+
+// `bright sun`: the four rows from sunrise and sunset at the computer's
+// local time, printed, then set unless --dry-run.
+int runBrightSun(const Arguments &parsed, const link::LinkContext &link)
+{
+    QString error;
+    const auto place = sunPlace(parsed, error);
+    if (!place)
+        return fail(error, 2);
+    QDate date = QDate::currentDate();
+    if (parsed.has(QStringLiteral("--date")))
+        date = QDate::fromString(parsed.value(QStringLiteral("--date")), Qt::ISODate);
+    auto levels = std::optional(link::kSunDefaultLevels);
+    if (parsed.has(QStringLiteral("--levels")))
+        levels = parseSunLevels(parsed.value(QStringLiteral("--levels")));
+    if (!date.isValid() || !levels)
+        return usageError(kBrightUsage);
+    const link::SunSchedule sun = link::sunSchedule(*place, date, QTimeZone::systemTimeZone(), *levels);
+    if (!sun.note.isEmpty())
+        err() << sun.note << "\n";
+    err().flush();
+    printBrightness(sun.schedule);
+    out().flush();
+    if (parsed.has(QStringLiteral("--dry-run")))
+        return 0;
+    return report(link::SetBrightnessSchedule(link, sun.schedule));
+}
+
 } // namespace
 
-// `bright get|set`: the daily brightness schedule.
+// `bright get|set|sun`: the daily brightness schedule.
 int runBright(const Arguments &parsed)
 {
     const QStringList &args = parsed.positional;
     const QString verb = args.value(0);
     link::SystemLink system;
+    if (verb == QLatin1String("sun") && args.size() == 1)
+        return runBrightSun(parsed, system.context());
     if (verb == QLatin1String("get") && args.size() == 1)
         return printRead(link::ReadBrightnessSchedule(system.context()), printBrightness);
     if (verb != QLatin1String("set"))

@@ -48,6 +48,10 @@ extern const char kSendUsage[];
 int runBuild(const Arguments &args);
 int runSend(const Arguments &args);
 
+// The list of crosses that send --all and --cross reach.
+extern const char kCrossesUsage[];
+int runCrosses(const Arguments &args);
+
 // The lines `help` prints for `project`.
 extern const char kProjectUsage[];
 int runProject(const Arguments &args);

@@ -50,6 +50,12 @@ QString deviceHelp()
         "\nCross commands read PORT, BAUDRATE and the cross address from Halvane.ini as they run.\n"
         "  bright set SPEC    SPEC: auto | always L | HH:MM=L HH:MM=L HH:MM=L HH:MM=L (L = 1..4),\n"
         "                     start times rising\n"
+        "  bright sun         the four rows from the sun: civil dawn, sunrise + 30 min, sunset - 30 min\n"
+        "                     and civil dusk at the computer's local time, for --lat DEG --lon DEG\n"
+        "                     (north and east positive), --zone AREA/CITY (its city in zone1970.tab)\n"
+        "                     or the computer's own zone; --date YYYY-MM-DD (today), --levels L1,L2,L3,L4\n"
+        "                     (2,4,2,1); prints the rows, then sets them unless --dry-run. Where the sun\n"
+        "                     does not rise or set, a fall-back is named on stderr\n"
         "  onoff set DAY=SPEC...\n"
         "                     DAY: Monday..Sunday (any case) or mon..sun; SPEC: open | closed |\n"
         "                     HH:MM-HH:MM,HH:MM-HH:MM (rising); days not named go as \"open\"\n"
@@ -60,6 +66,8 @@ QString deviceHelp()
         "\nPorts: COM<n> is the device given in section PORTS of Halvane.ini (COM3=/dev/ttyUSB0;\n"
         "an empty value means none), else COM1-8 = /dev/ttyUSB0-7, COM9-12 = /dev/ttyACM0-3,\n"
         "COM13-16 = /dev/ttyS0-3. `halvane-cli ports` shows each device and whether it can be opened.\n"
+        "A port may be a serial device server on the network: COM5=tcp:HOST:PORT (raw TCP) or\n"
+        "COM5=rfc2217:HOST:PORT (RFC 2217, which also sets the rate).\n"
         "\nExit status: 0 done; 1 the cross did not answer or reported failure; 2 bad usage or\n"
         "values; 3 the port cannot be opened (\"Can't Open Com Port!\", then which device and why).\n");
 }

@@ -30,7 +30,8 @@ const Command kCommands[] = {
     {"find", runFind, "find the cross at the current address: \"Find cross!\""},
     {"address", runAddress, "the four stored addresses; address set N HEX8 makes one current"},
     {"sync-time", runSyncTime, "set the cross clock from the local time"},
-    {"bright", runBright, "bright get | bright set auto | always L | HH:MM=L x4 (L = 1..4)"},
+    {"bright", runBright, "bright get | bright set auto | always L | HH:MM=L x4 (L = 1..4) | bright sun ...",
+     "--lat --lon --zone --date --levels", "--dry-run"},
     {"onoff", runOnOff, "onoff get | onoff set DAY=open|closed|HH:MM-HH:MM,HH:MM-HH:MM ..."},
     {"params", runParams, "params set [--resolution 48|64] [--dots 0-3] [--zone TEXT] [--factor N]",
      "--resolution --dots --zone --factor"},
@@ -41,7 +42,8 @@ const Command kCommands[] = {
     {"project", runProject, kProjectUsage, "", "--json"},
     {"preview", runPreview, kPreviewUsage, "--entry --out --dot"},
     {"build", runBuild, kBuildUsage, "--out"},
-    {"send", runSend, kSendUsage},
+    {"send", runSend, kSendUsage, "--cross", "--all"},
+    {"crosses", runCrosses, kCrossesUsage, "--port --address --size"},
 };
 
 void printUsage()

@@ -25,6 +25,14 @@ FileRecordEncoder FileRecordEncoder::fromSettings(const QString &iniPath)
                              settings::readFontNames(iniPath));
 }
 
+FileRecordEncoder FileRecordEncoder::forSide(const QString &iniPath, int side)
+{
+    const int style = side == common::CrossGeometry::kLargeSide ? settings::kCrossStyle64 : settings::kCrossStyle48;
+    return FileRecordEncoder(
+        common::CrossGeometry::fromSettings(style, settings::readStartupSettings(iniPath).harnessFrameDots),
+        settings::readFontNames(iniPath));
+}
+
 AppendedRecords FileRecordEncoder::appendAnimation(const QString &path, int speed,
                                                    std::span<std::uint8_t> image, std::size_t size)
 {

@@ -15,6 +15,8 @@ public:
     FileRecordEncoder(common::CrossGeometry geometry, QStringList fontNames);
     // The geometry (CROSSSTYLE, HARNESSFRAMEDOTS) and fonts Halvane.ini names now.
     static FileRecordEncoder fromSettings(const QString &iniPath);
+    // The same for a cross of side `side` (48 or 64), whatever CROSSSTYLE says.
+    static FileRecordEncoder forSide(const QString &iniPath, int side);
 
     AppendedRecords appendAnimation(const QString &path, int speed, std::span<std::uint8_t> image,
                                     std::size_t size) override;

@@ -101,9 +101,22 @@ qint64 nominalSendMs(int blocks, int baudRate)
     return kBeforeBlocksMs + qint64(std::max(blocks, 0)) * nominalBlockMs(baudRate) + kEndPauseMs;
 }
 
-SendJob::SendJob(const link::LinkContext &link, RecordEncoder &encoder, SendObserver &observer)
-    : m_link(link), m_encoder(encoder), m_observer(observer)
+SendJob::SendJob(const link::LinkContext &link, RecordEncoder &encoder, SendObserver &observer,
+                 std::optional<SendTarget> target)
+    : m_link(link), m_encoder(encoder), m_observer(observer), m_target(target)
 {
+}
+
+link::PortHandle SendJob::openPort(QString *why)
+{
+    if (m_target)
+        return link::OpenCrossPort(m_link, m_target->port, m_target->baudRate, why);
+    return link::OpenConfiguredPort(m_link, why);
+}
+
+settings::CrossAddress SendJob::blockAddress() const
+{
+    return m_target ? m_target->address : link::ReadCrossAddress(m_link.iniPath(), Address4Fallback::EF);
 }
 
 SendResult SendJob::run(const project::PlayProjectData &project, const project::AnimationLibrary &library)
@@ -118,7 +131,7 @@ SendResult SendJob::steps(const project::PlayProjectData &project, const project
     status(tr(kTextOpening));
     m_link.clock->sleepMs(kOpenPauseMs);
     QString why;
-    link::PortHandle port = link::OpenConfiguredPort(m_link, &why);
+    link::PortHandle port = openPort(&why);
     if (!port) {
         // The status line keeps its fixed text; the reason comes with it.
         if (!why.isEmpty())
@@ -135,7 +148,10 @@ SendResult SendJob::callAndSend(link::CrossPort &port, const project::PlayProjec
 {
     status(tr(kTextCalling));
     m_link.clock->sleepMs(kCallPauseMs);
-    if (!link::CallCross(m_link, port, Address4Fallback::FF, kCallWaitMs, kCallReadSize).answered())
+    const link::CallCrossReply call =
+        m_target ? link::CallCross(m_link, port, m_target->address, kCallWaitMs, kCallReadSize)
+                 : link::CallCross(m_link, port, Address4Fallback::FF, kCallWaitMs, kCallReadSize);
+    if (!call.answered())
         return {Outcome::CrossNotFound, tr(kTextNoCross)};
 
     status(tr(kTextPreparing));
@@ -156,8 +172,7 @@ SendResult SendJob::sendImages(link::CrossPort &port, const SendImages &images)
     m_observer.progressChanged(0, total);
 
     status(tr(kTextDeleting));
-    link::exchangeOnce(m_link, port, link::ReadCrossAddress(m_link.iniPath(), Address4Fallback::EF),
-                       link::kCmdDeleteAnimations, {}, kDeleteWaitMs, 0);
+    link::exchangeOnce(m_link, port, blockAddress(), link::kCmdDeleteAnimations, {}, kDeleteWaitMs, 0);
 
     int position = 0;
     for (const MemoryRegion &region : kRegions) {
@@ -167,8 +182,7 @@ SendResult SendJob::sendImages(link::CrossPort &port, const SendImages &images)
             status(tr(texts.sending).arg(i));
             m_observer.progressChanged(++position, total);
             const std::uint8_t code = position == total ? link::kCmdLastDataBlock : link::kCmdDataBlock;
-            const QByteArray frame = link::BuildCommandFrame(
-                link::ReadCrossAddress(m_link.iniPath(), Address4Fallback::EF), code,
+            const QByteArray frame = link::BuildCommandFrame(blockAddress(), code,
                 link::dataBlockPayload(region.firstBlock() + i, blockBytes(image, i)));
             if (!writeBlock(port, frame))
                 return {Outcome::BlockFailed, failedText(texts, i)};

@@ -3,6 +3,8 @@
 #include "halvane/encode/image_builder.h"
 #include "halvane/encode/record_encoder.h"
 #include "halvane/link/cross_port.h"
+#include "halvane/link/port_link.h"
+#include "halvane/settings/halvane_config.h"
 #include "halvane/project/animation_library.h"
 #include "halvane/project/play_project_records.h"
 
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 namespace halvane::encode {
 
@@ -44,9 +47,19 @@ struct SendResult {
     bool ok() const { return outcome == Outcome::Complete; }
 };
 
+// Where a send goes when it is not the current cross of Halvane.ini: a
+// port, its rate and the cross's four address bytes (a cross of the list of
+// crosses).
+struct SendTarget {
+    int port = 0;
+    int baudRate = 0;
+    settings::CrossAddress address{};
+};
+
 // The send job: replaces everything the cross plays with a play project.
 //
-// On the port configured in Halvane.ini (PORT, BAUDRATE) it calls the cross,
+// On the port configured in Halvane.ini (PORT, BAUDRATE), or on the target
+// it is given, it calls the cross,
 // builds the TOC, Animations and Text images, checks that each fits its
 // region (before anything is deleted), deletes the cross's animations and
 // writes the images as 4096-byte data blocks: command 0x11, the last block of
@@ -61,7 +74,10 @@ class SendJob {
     Q_DECLARE_TR_FUNCTIONS(SendJob)
 
 public:
-    SendJob(const link::LinkContext &link, RecordEncoder &encoder, SendObserver &observer);
+    // Without a target the port, rate and address are those of Halvane.ini at
+    // the moment each is used.
+    SendJob(const link::LinkContext &link, RecordEncoder &encoder, SendObserver &observer,
+            std::optional<SendTarget> target = std::nullopt);
 
     // Runs every step on the calling thread (the port is opened and used
     // there) and returns how it ended. Call once.
@@ -77,12 +93,16 @@ private:
     SendResult sendImages(link::CrossPort &port, const SendImages &images);
     bool writeBlock(link::CrossPort &port, const QByteArray &frame);
     void discardStaleInput(link::CrossPort &port);
+    link::PortHandle openPort(QString *why);
+    // The address of the delete and block frames.
+    settings::CrossAddress blockAddress() const;
     SendResult end(const SendResult &result);
     void status(const QString &text);
 
     link::LinkContext m_link;
     RecordEncoder &m_encoder;
     SendObserver &m_observer;
+    std::optional<SendTarget> m_target;
     std::atomic<bool> m_done{false};
 };
 

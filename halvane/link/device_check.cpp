@@ -209,6 +209,10 @@ QString describeState(const DeviceFacts &f)
 {
     if (f.device.isEmpty())
         return QCoreApplication::translate("halvane::link", "no device");
+    if (settings::looksLikeNetworkPort(f.device))
+        return settings::parseNetworkPort(f.device)
+                   ? QCoreApplication::translate("halvane::link", "device server on the network (connected when used)")
+                   : QCoreApplication::translate("halvane::link", "not a valid device server: tcp:HOST:PORT or rfc2217:HOST:PORT");
     if (!f.exists)
         return QCoreApplication::translate("halvane::link", "does not exist");
     if (!f.lockFile.isEmpty() || f.heldExclusively)

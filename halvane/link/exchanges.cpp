@@ -23,9 +23,14 @@ QByteArray exchangeOnce(const LinkContext &link, CrossPort &port, const CrossAdd
 CallCrossReply CallCross(const LinkContext &link, CrossPort &port, Address4Fallback fallback,
                          int waitMs, int readSize, qsizetype dataLength)
 {
+    return CallCross(link, port, ReadCrossAddress(link.iniPath(), fallback), waitMs, readSize, dataLength);
+}
+
+CallCrossReply CallCross(const LinkContext &link, CrossPort &port, const CrossAddress &address,
+                         int waitMs, int readSize, qsizetype dataLength)
+{
     CallCrossReply reply;
-    reply.bytes = exchangeOnce(link, port, ReadCrossAddress(link.iniPath(), fallback),
-                               kCmdCallCross, {}, waitMs, readSize);
+    reply.bytes = exchangeOnce(link, port, address, kCmdCallCross, {}, waitMs, readSize);
     if (const auto k = FindReply(reply.bytes, kReplyCallCross, dataLength))
         reply.offset = *k;
     return reply;

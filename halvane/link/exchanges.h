@@ -34,6 +34,9 @@ struct CallCrossReply {
 CallCrossReply CallCross(const LinkContext &link, CrossPort &port,
                          settings::Address4Fallback fallback, int waitMs, int readSize,
                          qsizetype dataLength = 0);
+// The same to an address given outright (a cross of the list of crosses).
+CallCrossReply CallCross(const LinkContext &link, CrossPort &port, const CrossAddress &address,
+                         int waitMs, int readSize, qsizetype dataLength = 0);
 
 // Read version (0xC2, ADDRESS4 fall-back "EF"): the eight characters of the
 // last 0x41 reply among the bytes read, or nothing.

@@ -2,6 +2,7 @@
 
 #include "common/app_dir.h"
 #include "halvane/link/device_check.h"
+#include "halvane/link/network_port.h"
 #include "halvane/settings/port_map.h"
 
 #include <QCoreApplication>
@@ -101,6 +102,15 @@ std::unique_ptr<CrossPort> SerialPortOpener::open(int portNumber, int baudRate)
 std::unique_ptr<CrossPort> SerialPortOpener::openExplained(int portNumber, int baudRate, QString *why)
 {
     const QString device = settings::portDevicePath(m_iniPath, portNumber);
+    if (const auto server = settings::parseNetworkPort(device))
+        return openNetworkPort(portNumber, *server, baudRate, why);
+    if (settings::looksLikeNetworkPort(device)) {
+        if (why)
+            *why = QCoreApplication::translate("halvane::link", "COM%1 (%2) is not a valid device server: write tcp:HOST:PORT or rfc2217:HOST:PORT.")
+                       .arg(portNumber)
+                       .arg(device);
+        return nullptr;
+    }
     // Only existing devices; a link is followed so its lock matches the device's.
     const QString canonical = QFileInfo(device).canonicalFilePath();
     QString driverError;

@@ -7,7 +7,8 @@
 namespace halvane::link {
 
 // Opens the real serial devices through QSerialPort. The device of a port
-// number is looked up in Halvane.ini at every open (see port_map.h).
+// number is looked up in Halvane.ini at every open (see port_map.h); a port
+// mapped to a device server on the network opens through network_port.h.
 //
 // Exclusive access: QSerialPort takes a lock file per device (and sets
 // TIOCEXCL), so a second open of the same device, from this process or

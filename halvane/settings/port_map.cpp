@@ -38,4 +38,46 @@ QString portDevicePath(const QString &iniPath, int portNumber)
     return mapped;
 }
 
+namespace {
+constexpr char kTcpPrefix[] = "tcp:";
+constexpr char kRfc2217Prefix[] = "rfc2217:";
+constexpr int kLargestTcpPort = 65535;
+} // namespace
+
+QString NetworkPort::text() const
+{
+    const QString shownHost = host.contains(QLatin1Char(':')) ? QStringLiteral("[%1]").arg(host) : host;
+    return QString::fromLatin1(protocol == Protocol::RawTcp ? kTcpPrefix : kRfc2217Prefix) + shownHost
+           + QLatin1Char(':') + QString::number(port);
+}
+
+bool looksLikeNetworkPort(const QString &mapped)
+{
+    return mapped.startsWith(QLatin1String(kTcpPrefix), Qt::CaseInsensitive)
+           || mapped.startsWith(QLatin1String(kRfc2217Prefix), Qt::CaseInsensitive);
+}
+
+std::optional<NetworkPort> parseNetworkPort(const QString &mapped)
+{
+    NetworkPort target;
+    QString rest;
+    if (mapped.startsWith(QLatin1String(kTcpPrefix), Qt::CaseInsensitive)) {
+        rest = mapped.mid(int(qstrlen(kTcpPrefix)));
+    } else if (mapped.startsWith(QLatin1String(kRfc2217Prefix), Qt::CaseInsensitive)) {
+        target.protocol = NetworkPort::Protocol::Rfc2217;
+        rest = mapped.mid(int(qstrlen(kRfc2217Prefix)));
+    } else {
+        return std::nullopt;
+    }
+    const qsizetype colon = rest.lastIndexOf(QLatin1Char(':'));
+    bool ok = false;
+    target.port = rest.mid(colon + 1).toInt(&ok);
+    target.host = rest.left(colon).trimmed();
+    if (target.host.startsWith(QLatin1Char('[')) && target.host.endsWith(QLatin1Char(']')))
+        target.host = target.host.mid(1, target.host.size() - 2);
+    if (colon < 0 || !ok || target.port < 1 || target.port > kLargestTcpPort || target.host.isEmpty())
+        return std::nullopt;
+    return target;
+}
+
 } // namespace halvane::settings

@@ -10,6 +10,8 @@
 #include "halvane/ui/preview_dlg.h"
 #include "halvane/ui/search_cross_dlg.h"
 #include "halvane/ui/send_dlg.h"
+#include "halvane/ui/chain_send_dlg.h"
+#include "halvane/ui/crosses_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/ui_messages.h"
@@ -69,6 +71,13 @@ DialogHooks availableDialogs(project::PlayProject &project, const QString &appFo
     DialogHooks hooks;
     hooks.send = [&project, appFolder](QWidget *parent) {
         CSendDlg::sendProject(parent, project.data(), project.library(), appFolder);
+    };
+    hooks.sendToAll = [&project, appFolder](QWidget *parent) {
+        ChainSendDlg::sendProject(parent, project.data(), project.library(), appFolder);
+    };
+    hooks.crosses = [appFolder](QWidget *parent) {
+        CrossesDlg dialog(appFolder, parent);
+        dialog.exec();
     };
     hooks.preview = [&project, appFolder](QWidget *parent, preview::PreviewKind kind, const QString &name) {
         CPreviewDlg dialog(preview::previewContextFor(project, appFolder + QStringLiteral("Halvane.ini")), kind,

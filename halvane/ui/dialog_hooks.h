@@ -29,6 +29,8 @@ struct DialogHooks {
     Open fonts;
     Open about;
     Open syncTime;
+    Open crosses;
+    Open sendToAll;
 };
 
 // The dialogs this build has, over the run's project and application folder.

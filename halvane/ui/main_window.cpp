@@ -130,6 +130,8 @@ void MainWindow::buildControlMenus(ToolActions &actions)
                 open(parent);
         };
     actions.send = dialogAction(control, tr("Send"), send, this);
+    dialogAction(control, tr("Send to All Crosses"), dialogs.sendToAll, this);
+    dialogAction(control, tr("Crosses..."), dialogs.crosses, this);
     actions.time = dialogAction(control, tr("Sync Time"), dialogs.syncTime, this);
     actions.bright = dialogAction(control, tr("Set Bright"), dialogs.setBright, this);
     actions.onOff = dialogAction(control, tr("ON/OFF"), dialogs.onOff, this);

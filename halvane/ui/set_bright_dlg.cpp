@@ -1,6 +1,7 @@
 #include "halvane/ui/set_bright_dlg.h"
 
 #include "halvane/link/settings_commands.h"
+#include "halvane/ui/sun_schedule_dlg.h"
 #include "halvane/ui/ui_messages.h"
 
 #include <QCheckBox>
@@ -51,7 +52,9 @@ void SetBrightDlg::buildForm()
         grid->addWidget(row.level, index, column++);
     }
     grid->setColumnStretch(1, 1);
+    auto *sunButton = new QPushButton(tr("From the &sun..."), this); // made first: first in the Tab order
     const ButtonRow buttons = buttonRow(tr("Set"), this);
+    buttons.layout->insertWidget(0, sunButton);
     QPushButton *setButton = buttons.action;
     QPushButton *cancel = buttons.cancel;
     auto *layout = new QVBoxLayout(this);
@@ -64,6 +67,7 @@ void SetBrightDlg::buildForm()
     connect(m_automatic, &QCheckBox::clicked, this, &SetBrightDlg::applyEnabling);
     connect(m_rows[0].hour, &QComboBox::currentIndexChanged, this, &SetBrightDlg::applyEnabling);
     connect(setButton, &QPushButton::clicked, this, &SetBrightDlg::set);
+    connect(sunButton, &QPushButton::clicked, this, &SetBrightDlg::fromSun);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -118,6 +122,16 @@ void SetBrightDlg::showSchedule(const link::BrightnessSchedule &schedule)
     else if (schedule.mode == Mode::Always)
         m_rows[0].hour->setCurrentIndex(schedule.alwaysLevel);
     applyEnabling();
+}
+
+void SetBrightDlg::fromSun()
+{
+    SunScheduleDlg dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const link::SunSchedule sun = dialog.sunSchedule();
+    showSchedule(sun.schedule);
+    setStatus(sun.note);
 }
 
 void SetBrightDlg::set()

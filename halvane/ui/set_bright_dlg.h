@@ -35,6 +35,8 @@ private:
     // row 1's hour list shows an hour.
     void applyEnabling();
     void set();
+    // "From the sun...": the rows from sunrise and sunset, shown, not yet sent.
+    void fromSun();
 
     QCheckBox *m_automatic = nullptr;
     std::array<Row, 4> m_rows{};

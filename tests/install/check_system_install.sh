@@ -27,7 +27,8 @@ for f in bin/halvane bin/halvane-cli bin/dravelle bin/dravelle-cli bin/cross-sim
          share/mime/packages/halvane.xml \
          share/icons/hicolor/scalable/apps/org.halvane.Halvane.svg \
          share/icons/hicolor/scalable/mimetypes/image-x-cross-animation.svg \
-         share/doc/halvane/copyright share/doc/halvane/changelog.gz; do
+         share/doc/halvane/copyright share/doc/halvane/changelog.gz \
+         lib/systemd/user/halvane-bright-sun.service lib/systemd/user/halvane-bright-sun.timer; do
   [ -e "$prefix/$f" ] || fail "system: $f missing"
 done
 for size in 16 22 24 32 48 64 128 256; do

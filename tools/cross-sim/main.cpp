@@ -8,6 +8,7 @@
 #include "halvane/link/exchanges.h"
 #include "tools/cross-sim/memory_view.h"
 #include "tools/cross-sim/pty_cross.h"
+#include "tools/cross-sim/tcp_cross.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -44,7 +46,9 @@ int fail(const QString &message)
 }
 
 const char kDescription[] =
-    "A virtual cross on a pseudo-terminal. It answers call cross, read version and\n"
+    "A virtual cross on a pseudo-terminal, or with --tcp on a TCP port as a serial\n"
+    "device server would serve it (raw bytes, or RFC 2217 for a client that opens\n"
+    "with Telnet negotiation; one client at a time). It answers call cross, read version and\n"
     "find cross at its address and rate, keeps the brightness and on/off schedules,\n"
     "clock and parameters it is sent, stores data blocks in its 8 MiB memory\n"
     "(delete animations erases it to FF) and acknowledges each block with 0x45.\n"
@@ -62,7 +66,19 @@ struct Options {
     QString state;
     int port = 0;
     bool selfTestRepeat = false;
+    QString tcpHost; // empty: on a pseudo-terminal
+    int tcpPort = 0;
 };
+
+// --tcp PORT or HOST:PORT; the host defaults to this machine only.
+bool parseTcp(const QString &text, Options &o)
+{
+    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+    o.tcpHost = colon < 0 ? QStringLiteral("127.0.0.1") : text.left(colon);
+    bool ok = false;
+    o.tcpPort = text.mid(colon + 1).toInt(&ok);
+    return ok && o.tcpPort >= 1 && o.tcpPort <= 65535 && !o.tcpHost.isEmpty();
+}
 
 bool parseAddress(const QString &text, cross_sim::Address &address)
 {
@@ -111,6 +127,8 @@ QString parse(QCommandLineParser &p, Options &o)
         return QStringLiteral("--seed wants a number of 0 or more");
     if (p.isSet(QStringLiteral("port")) && !number("port", o.port, 1))
         return QStringLiteral("--port wants a port number of 1 or more");
+    if (p.isSet(QStringLiteral("tcp")) && !parseTcp(p.value(QStringLiteral("tcp")), o))
+        return QStringLiteral("--tcp wants a TCP port, or an IPv4 address and a port (0.0.0.0:4001)");
     o.config.silent = p.isSet(QStringLiteral("silent"));
     o.selfTestRepeat = p.isSet(QStringLiteral("self-test"));
     return {};
@@ -122,7 +140,8 @@ void addOptions(QCommandLineParser &p)
     p.addOptions({
         {QStringLiteral("state"), QStringLiteral("Folder for the cross's state (default: cross-sim-state)."), QStringLiteral("DIR"), QStringLiteral("cross-sim-state")},
         {QStringLiteral("link"), QStringLiteral("Link to create to the terminal device (default: DIR/tty of --state)."), QStringLiteral("PATH")},
-        {QStringLiteral("port"), QStringLiteral("Also map COM<N> to the link in section PORTS of the Halvane.ini of the application folder (see --app-dir)."), QStringLiteral("N")},
+        {QStringLiteral("port"), QStringLiteral("Also map COM<N> to the link (or to tcp:HOST:PORT with --tcp) in section PORTS of the Halvane.ini of the application folder (see --app-dir)."), QStringLiteral("N")},
+        {QStringLiteral("tcp"), QStringLiteral("Serve the cross on TCP instead of a pseudo-terminal, at PORT on 127.0.0.1, or at HOST:PORT."), QStringLiteral("[HOST:]PORT")},
         {QStringLiteral("address"), QStringLiteral("The cross's address (default: FFFFFFEF)."), QStringLiteral("HEX8"), QStringLiteral("FFFFFFEF")},
         {QStringLiteral("resolution"), QStringLiteral("48 or 64, reported in the version text; 0 names neither (default: 48)."), QStringLiteral("N"), QStringLiteral("48")},
         {QStringLiteral("cross-version"), QStringLiteral("The eight version characters the cross reports (instead of --resolution)."), QStringLiteral("TEXT")},
@@ -138,18 +157,18 @@ void addOptions(QCommandLineParser &p)
     });
 }
 
-common::Status mapPort(int port, const QString &link)
+common::Status mapPort(int port, const QString &device)
 {
     const QString ini = common::applicationFile(QStringLiteral("Halvane.ini"));
     const common::Status mapped = common::WritePrivateProfileStringA(
-        QStringLiteral("PORTS"), QStringLiteral("COM%1").arg(port), QFileInfo(link).absoluteFilePath(), ini);
+        QStringLiteral("PORTS"), QStringLiteral("COM%1").arg(port), device, ini);
     if (mapped)
         out() << "Mapped COM" << port << " in " << ini << "\n";
     return mapped;
 }
 
 // Serves self-test requests and echoes each frame received until SIGINT or SIGTERM.
-void runUntilSignalled(cross_sim::PtyCross &cross)
+void runUntilSignalled(cross_sim::LineCross &cross)
 {
     qsizetype printed = 0;
     while (!g_quit) {
@@ -210,16 +229,34 @@ int main(int argc, char **argv)
         return showState(options.state, parser.value(QStringLiteral("show")),
                          parser.isSet(QStringLiteral("resolution")) ? parser.value(QStringLiteral("resolution")).toInt() : 0);
 
-    cross_sim::PtyCross cross(options.config);
-    if (const common::Status s = cross.useStateFolder(options.state); !s)
-        return fail(s.message);
-    if (const common::Status s = cross.start(options.link); !s)
-        return fail(s.message);
-    cross.setSelfTestRepeat(options.selfTestRepeat);
-    if (options.port > 0)
-        if (const common::Status s = mapPort(options.port, options.link); !s)
+    std::unique_ptr<cross_sim::LineCross> cross;
+    QString where;
+    QString device; // what --port maps
+    if (!options.tcpHost.isEmpty()) {
+        auto tcp = std::make_unique<cross_sim::TcpCross>(options.config);
+        if (const common::Status s = tcp->useStateFolder(options.state); !s)
             return fail(s.message);
-    out() << "cross-sim: " << options.link << " -> " << cross.devicePath() << ", address "
+        if (const common::Status s = tcp->start(options.tcpHost, options.tcpPort); !s)
+            return fail(s.message);
+        where = QStringLiteral("tcp %1:%2").arg(options.tcpHost).arg(tcp->port());
+        const QString host = options.tcpHost == QLatin1String("0.0.0.0") ? QStringLiteral("127.0.0.1") : options.tcpHost;
+        device = QStringLiteral("tcp:%1:%2").arg(host).arg(tcp->port());
+        cross = std::move(tcp);
+    } else {
+        auto pty = std::make_unique<cross_sim::PtyCross>(options.config);
+        if (const common::Status s = pty->useStateFolder(options.state); !s)
+            return fail(s.message);
+        if (const common::Status s = pty->start(options.link); !s)
+            return fail(s.message);
+        where = options.link + QStringLiteral(" -> ") + pty->devicePath();
+        device = QFileInfo(options.link).absoluteFilePath();
+        cross = std::move(pty);
+    }
+    cross->setSelfTestRepeat(options.selfTestRepeat);
+    if (options.port > 0)
+        if (const common::Status s = mapPort(options.port, device); !s)
+            return fail(s.message);
+    out() << "cross-sim: " << where << ", address "
           << parser.value(QStringLiteral("address")).toUpper() << ", " << options.config.baudRate
           << " baud, version \"" << QString::fromLatin1(options.config.version) << "\", state "
           << options.state;
@@ -231,7 +268,7 @@ int main(int argc, char **argv)
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::signal(SIGUSR1, onSignal);
-    runUntilSignalled(cross);
-    cross.stop();
+    runUntilSignalled(*cross);
+    cross.reset(); // stops the line (and removes the terminal's link)
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "halvane/link/serial_port.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTime>
 
 #include <array>
 
@@ -61,6 +63,49 @@ TEST_F(CliDeviceTest, SchedulesAreSetAndReadBack)
                                     "Thursday open\nFriday open\nSaturday open\nSunday closed\n"));
     r = cli({"bright", "set", "always", "3"});
     EXPECT_EQ(cli({"bright", "get"}).out, QStringLiteral("always 3\n"));
+}
+
+// `bright sun` on a computer in Paris: four rows for the summer solstice,
+// the levels as chosen; --dry-run sends nothing, without it they are set.
+TEST_F(CliDeviceTest, BrightnessFromTheSun)
+{
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Paris");
+    cross_sim::PtyCross &cross = addCross(3);
+    writeIni("PORT=3\nBAUDRATE=9600\nADDRESS4=EF\n");
+    ProgramRun r = cli({"bright", "sun", "--zone", "Europe/Paris", "--date", "2024-06-21", "--dry-run"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList rows = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4) << r.out.toStdString();
+    const QRegularExpression row(QStringLiteral("^(\\d\\d):(\\d\\d) ([1-4])$"));
+    QStringList levels;
+    for (const QString &line : rows) {
+        const QRegularExpressionMatch m = row.match(line);
+        ASSERT_TRUE(m.hasMatch()) << line.toStdString();
+        levels << m.captured(3);
+    }
+    EXPECT_EQ(levels, (QStringList{"2", "4", "2", "1"}));
+    const QTime day = QTime::fromString(rows[1].left(5), QStringLiteral("HH:mm"));
+    EXPECT_LE(std::abs(day.secsTo(QTime(6, 17))), 120) << "sunrise 05:47 + 30 min";
+    EXPECT_FALSE(cross.waitForCommands(1, 300)) << "a dry run sends nothing";
+
+    r = cli({"bright", "sun", "--lat", "-0.2299", "--lon", "-78.5249", "--date", "2018-03-21", "--levels", "1,2,3,4"});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.endsWith(QStringLiteral("Set Bright Complete!\n"))) << r.out.toStdString();
+    EXPECT_EQ(cli({"bright", "get"}).out, r.out.chopped(QStringLiteral("Set Bright Complete!\n").size()));
+
+    r = cli({"bright", "sun", "--lat", "69.6492", "--lon", "18.9553", "--date", "2024-06-21", "--dry-run"});
+    EXPECT_EQ(r.out, QStringLiteral("always 4\n")) << "Tromsø's midnight sun: the day's level";
+    EXPECT_TRUE(r.err.contains(QStringLiteral("does not set"))) << r.err.toStdString();
+    EXPECT_EQ(cli({"bright", "sun", "--lat", "91", "--lon", "0"}).exitCode, 2);
+    EXPECT_EQ(cli({"bright", "sun", "--lat", "45"}).exitCode, 2);
+    EXPECT_EQ(cli({"bright", "sun", "--zone", "Mars/Olympus"}).exitCode, 2);
+    EXPECT_EQ(cli({"bright", "sun", "--zone", "Europe/Paris", "--levels", "1,2,5,1"}).exitCode, 2);
+    EXPECT_EQ(cli({"bright", "sun", "--zone", "Europe/Paris", "--date", "2024-02-30"}).exitCode, 2);
+    if (oldZone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", oldZone);
 }
 
 TEST_F(CliDeviceTest, BadValuesAreRefusedWithExitTwo)

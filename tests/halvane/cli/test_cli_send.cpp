@@ -4,8 +4,10 @@
 
 #include "tests/common/tiny_frame_gif.h"
 #include "tests/halvane/link/pty_fixture.h"
+#include "tests/halvane/link/ser2net_process.h"
 
 #include "common/cross_geometry.h"
+#include "common/profile.h"
 #include "common/gif/picture.h"
 #include "dravelle/document/crs_writer.h"
 #include "halvane/project/plst_file.h"
@@ -14,6 +16,8 @@
 #include "tests/common/program_run.h"
 
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -68,10 +72,14 @@ protected:
         return file;
     }
 
-    QByteArray memory(cross_sim::PtyCross &cross)
+    QByteArray memory(cross_sim::LineCross &cross)
     {
         return cross.withCross([](const cross_sim::VirtualCross &c) { return c.state().memory; });
     }
+
+    // A send through a device server: builds, sends over COM1 as `mapping`
+    // gives it, and finds in `memory` what was built, byte for byte.
+    void expectSentByteForByte(const QString &mapping, const std::function<QByteArray()> &memory);
 
     static constexpr char kBoot[] = "PORT=1\nBAUDRATE=9600\nADDRESS1=FF\nADDRESS2=FF\nADDRESS3=FF\nADDRESS4=EF\n";
 };
@@ -83,6 +91,20 @@ void expectImageAt(const QByteArray &memory, qsizetype start, const QByteArray &
     const qsizetype padded = (image.size() + 4095) / 4096 * 4096;
     EXPECT_EQ(memory.mid(start + image.size(), padded - image.size()), QByteArray(padded - image.size(), '\0'));
     EXPECT_EQ(memory.at(start + padded), char(0xFF)) << "nothing past the last block";
+}
+
+void CliSendTest::expectSentByteForByte(const QString &mapping, const std::function<QByteArray()> &memory)
+{
+    writeIni(kBoot);
+    ASSERT_TRUE(common::WritePrivateProfileStringA("PORTS", "COM1", mapping, ini()));
+    const QString plst = writeProject({"Hour", "Text1"}, QStringLiteral("Over the network"));
+    ASSERT_EQ(cli({"build", plst, "--out", path(QStringLiteral("out"))}).exitCode, 0);
+    const ProgramRun send = cli({"send", plst});
+    ASSERT_EQ(send.exitCode, 0) << send.out.toStdString() << send.err.toStdString();
+    EXPECT_TRUE(send.out.endsWith(QStringLiteral("Send Complete!\n")));
+    const QByteArray mem = memory();
+    expectImageAt(mem, 0, readFile(QStringLiteral("out/toc.bin")));
+    expectImageAt(mem, 7340032, readFile(QStringLiteral("out/text.bin")));
 }
 
 } // namespace
@@ -143,6 +165,31 @@ TEST_F(CliSendTest, ASmallProjectArrivesByteForByteAndCrossSimShowsIt)
     EXPECT_EQ(band.height(), 16);
     EXPECT_EQ(band.width() % 8, 0);
     EXPECT_EQ(band.width(), (text.size() - 16) / 16 * 8);
+}
+
+TEST_F(CliSendTest, ASendThroughSer2netOverRfc2217ArrivesByteForByte)
+{
+    if (Ser2netProcess::program().isEmpty())
+        GTEST_SKIP() << "ser2net is not installed (scripts/deps.sh installs it)";
+    cross_sim::PtyCross &cross = startCross();
+    Ser2netProcess server;
+    ASSERT_TRUE(server.start(cross.devicePath(), Ser2netProcess::Protocol::Rfc2217, m_dir.path()))
+        << server.log().toStdString();
+    expectSentByteForByte(server.mapping(), [&] { return memory(cross); });
+}
+
+TEST_F(CliSendTest, ASendOverRawTcpToCrossSimArrivesByteForByte)
+{
+    const int port = freeLoopbackPort();
+    QProcess sim;
+    sim.start(QStringLiteral(CROSS_SIM_PATH), {"--state", path(QStringLiteral("state")), "--tcp", QString::number(port)});
+    ASSERT_TRUE(test_support::waitUntil([&] { return loopbackListens(port); }, std::chrono::seconds(10)))
+        << sim.readAllStandardError().toStdString();
+    expectSentByteForByte(QStringLiteral("tcp:127.0.0.1:%1").arg(port),
+                          [&] { return readFile(QStringLiteral("state/memory.bin")); });
+    sim.terminate();
+    ASSERT_TRUE(sim.waitForFinished(10000));
+    EXPECT_TRUE(sim.readAllStandardOutput().contains(QByteArray("cross-sim: tcp 127.0.0.1:") + QByteArray::number(port)));
 }
 
 TEST_F(CliSendTest, ADroppedAcknowledgementIsRetried)
@@ -235,4 +282,84 @@ TEST_F(CliSendTest, UsageAndFiles)
     const ProgramRun empty = cli({"send", writeProject({})});
     EXPECT_EQ(empty.exitCode, 2);
     EXPECT_TRUE(empty.err.contains(QStringLiteral("Please open a exist playlist file")));
+}
+
+// send --all: three crosses on three ports at once, one of them silent. The
+// two that answer get byte for byte what `build` makes for their own size
+// (the second is a 64 cross at its own address, from the same 48 project);
+// the silent one is not found, and the others go on regardless.
+TEST_F(CliSendTest, SendAllReachesEveryCrossAtItsOwnSizeAndNamesTheOneThatFailed)
+{
+    ASSERT_TRUE(dravelle::document::writeCrsFile(path(QStringLiteral("animations/a.crs")), 48, tenPages()));
+    const QString plst = writeProject({"a.crs", "Hour"});
+    writeIni(QByteArray(kBoot) + "CROSSSTYLE=1\n");
+    ASSERT_EQ(cli({"build", plst, "--out", path(QStringLiteral("out64"))}).exitCode, 0);
+    writeIni(kBoot);
+    ASSERT_EQ(cli({"build", plst, "--out", path(QStringLiteral("out48"))}).exitCode, 0);
+    ASSERT_NE(readFile(QStringLiteral("out64/animations.bin")).size(), readFile(QStringLiteral("out48/animations.bin")).size());
+
+    cross_sim::PtyCross &front = addCross(1);
+    cross_sim::CrossConfig large;
+    large.address = {0x12, 0xAB, 0x34, 0xCD};
+    large.version = "CRS64V10";
+    cross_sim::PtyCross &back = addCross(2, large);
+    cross_sim::CrossConfig silent;
+    silent.silent = true;
+    addCross(3, silent);
+    ASSERT_EQ(cli({"crosses", "add", "Front", "--port", "1"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Back", "--port", "2", "--address", "12ab34cd", "--size", "64"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Roof", "--port", "3"}).exitCode, 0);
+
+    const ProgramRun send = cli({"send", plst, "--all"});
+    EXPECT_EQ(send.exitCode, 1) << send.out.toStdString() << send.err.toStdString();
+    const QStringList lines = send.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char *expected : {"Front: Sending No0 Section Animations", "Back: Sending No0 Section Animations",
+                                 "Roof: Preparing Call Cross, Please wait......"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(expected))) << expected << "\n" << send.out.toStdString();
+    EXPECT_TRUE(send.out.contains(QStringLiteral("Back: Block 2/2  elapsed"))) << send.out.toStdString();
+    EXPECT_EQ(lines.mid(lines.size() - 5),
+              QStringList({"Front: Send Complete!", "Back: Send Complete!", "Roof: Can't find cross!",
+                           "2 of 3 crosses: Send Complete!", "Roof: Can't find cross!"}))
+        << send.out.toStdString();
+
+    const QByteArray frontMemory = memory(front);
+    expectImageAt(frontMemory, 0, readFile(QStringLiteral("out48/toc.bin")));
+    expectImageAt(frontMemory, 65536, readFile(QStringLiteral("out48/animations.bin")));
+    const QByteArray backMemory = memory(back);
+    expectImageAt(backMemory, 0, readFile(QStringLiteral("out64/toc.bin")));
+    expectImageAt(backMemory, 65536, readFile(QStringLiteral("out64/animations.bin")));
+}
+
+TEST_F(CliSendTest, TheListOfCrossesRefusesWhatItCannotKeep)
+{
+    writeIni(kBoot);
+    ASSERT_EQ(cli({"crosses", "add", "Front", "--port", "1"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Back", "--port", "2", "--address", "12AB34CD", "--size", "64"}).exitCode, 0);
+    ASSERT_EQ(cli({"crosses", "add", "Roof", "--port", "2"}).exitCode, 0);
+    const QList<QStringList> refused = {{"add", "front", "--port", "4"}, {"add", "A|B", "--port", "4"},
+                                        {"add", "Side", "--port", "4", "--address", "12AB34C"},
+                                        {"add", "Side", "--port", "4", "--size", "50"},
+                                        {"add", "Side", "--port", "0"}, {"add", "Side"}, {"remove", "Nowhere"}};
+    for (const QStringList &args : refused) {
+        const ProgramRun r = cli(QStringList{"crosses"} + args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_FALSE(r.err.isEmpty()) << args.join(' ').toStdString();
+    }
+    ASSERT_EQ(cli({"crosses", "remove", "BACK"}).exitCode, 0);
+    // A line edited by hand into nonsense is skipped and named, never the end of the list.
+    ASSERT_TRUE(common::WritePrivateProfileStringA("CROSSES", "CROSS3", "Broken|x", ini()));
+    ASSERT_TRUE(common::WritePrivateProfileStringA("CROSSES", "CROSS4", "Side|5|0102030A|48", ini()));
+    const ProgramRun list = cli({"crosses", "list"});
+    ASSERT_EQ(list.exitCode, 0);
+    const QStringList lines = list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << list.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Front")) && lines[0].endsWith(QStringLiteral("COM1   FFFFFFEF  48")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Roof")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("COM5   0102030A  48"))) << lines[2].toStdString();
+    EXPECT_TRUE(list.err.contains(QStringLiteral("CROSS3"))) << list.err.toStdString();
+
+    const QString plst = writeProject({"Hour"});
+    EXPECT_EQ(cli({"send", plst, "--cross", "Front,Nowhere"}).exitCode, 2);
+    EXPECT_EQ(cli({"send", plst, "--all", "--cross", "Front"}).exitCode, 2);
 }

@@ -1,6 +1,7 @@
 // The send job in virtual time against a virtual cross: steps, status texts,
 // progress, block frames and their waits, attempts, refusals, the port.
 
+#include "halvane/encode/chain_send.h"
 #include "halvane/encode/send_job.h"
 #include "halvane/link/frame.h"
 #include "tests/common/temp_dir.h"
@@ -336,4 +337,63 @@ TEST(SendPacing, NominalBlockTime)
     EXPECT_EQ(nominalBlockMs(9600), 2350 + 4289);
     EXPECT_EQ(nominalBlockMs(115200), 2350 + 357);
     EXPECT_EQ(nominalBlockMs(0), 2350);
+}
+
+namespace {
+
+// What a send to several crosses shows, per cross.
+class ChainRecorder : public ChainSendObserver {
+public:
+    std::map<int, QStringList> statuses;
+    std::vector<std::pair<int, bool>> ends;
+
+    void statusChanged(int cross, const QString &text) override { statuses[cross] << text; }
+    void progressChanged(int, int, int) override {}
+    void warning(int, const QString &) override {}
+    void crossEnded(int cross, bool ok) override { ends.emplace_back(cross, ok); }
+};
+
+} // namespace
+
+// Two crosses of the list on one line, each at its own address: the second
+// opens the port only once the first has let it go (a port is busy while
+// open), every frame goes to its own cross's address, and each cross's
+// records are built for its own size.
+TEST_F(SendJobTest, CrossesThatShareAPortGoOneAfterAnotherEachAtItsOwnAddress)
+{
+    cross_sim::CrossConfig config;
+    config.address = {0x01, 0x02, 0x03, 0x04};
+    link_test::SimLine &line = cross(config);
+    play({"Hour"});
+    halvane::settings::CrossListEntry other{QStringLiteral("Other"), 1};
+    halvane::settings::CrossListEntry mine{QStringLiteral("Mine"), 1, {0x01, 0x02, 0x03, 0x04}, 64};
+    std::vector<int> sides;
+    ChainRecorder recorder;
+    const ChainSendResult chain = sendToCrosses(
+        m_sim.context(m_dir.path()), {other, mine}, 9600,
+        [&](int side) {
+            sides.push_back(side);
+            return std::make_unique<FakeEncoder>();
+        },
+        recorder, m_project, halvane::project::AnimationLibrary(path(QStringLiteral("animations"))));
+
+    ASSERT_EQ(chain.results.size(), 2);
+    EXPECT_EQ(chain.results[0].outcome, Outcome::CrossNotFound);
+    EXPECT_EQ(chain.results[1].outcome, Outcome::Complete);
+    EXPECT_EQ(chain.summary(), (QStringList{"1 of 2 crosses: Send Complete!", "Other: Can't find cross!"}));
+    EXPECT_EQ(recorder.statuses[1].last(), kComplete);
+    EXPECT_EQ(recorder.ends, (std::vector<std::pair<int, bool>>{{0, false}, {1, true}}));
+    EXPECT_EQ(sides, (std::vector<int>{48, 64}));
+
+    const std::vector<link_test::OpenAttempt> &attempts = m_sim.ports.attempts();
+    ASSERT_EQ(attempts.size(), 2u);
+    EXPECT_TRUE(attempts[0].opened && attempts[1].opened) << "the second cross waits for the first";
+    EXPECT_EQ(attempts[1].baud, 9600);
+    const auto w = writes(line);
+    ASSERT_GE(w.size(), 3u);
+    EXPECT_EQ(w[0].mid(7, 4), hex("FFFFFFEF")) << "call cross to Other";
+    EXPECT_EQ(w[1].mid(7, 4), hex("01020304")) << "call cross to Mine";
+    for (std::size_t i = 1; i < w.size(); ++i)
+        if (w[i].startsWith(hex("55555555555500")))
+            EXPECT_EQ(w[i].mid(7, 4), hex("01020304")) << "frame " << i;
 }

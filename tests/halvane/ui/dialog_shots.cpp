@@ -12,9 +12,12 @@
 #include "halvane/ui/parameters_dlg.h"
 #include "halvane/ui/search_cross_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
+#include "halvane/ui/sun_schedule_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/preview_dlg.h"
 #include "halvane/ui/send_dlg.h"
+#include "halvane/ui/chain_send_dlg.h"
+#include "halvane/ui/crosses_dlg.h"
 #include "tests/common/tiny_frame_gif.h"
 #include "tools/cross-sim/pty_cross.h"
 
@@ -173,6 +176,12 @@ void shootDevices(const QString &out, const QString &folder)
     (void)halvane::link::SetOnOffSchedule(link, week);
 
     shootDevice<halvane::ui::SetBrightDlg>(link, out + QStringLiteral("/halvane-set-bright.png"), 200);
+    {
+        halvane::ui::SunScheduleDlg sun;
+        sun.show();
+        settle(200);
+        shoot(sun, out + QStringLiteral("/halvane-sun-schedule.png"));
+    }
     shootDevice<halvane::ui::OnOffDlg>(link, out + QStringLiteral("/halvane-on-off.png"), 200);
     shootDevice<halvane::ui::ParametersDlg>(link, out + QStringLiteral("/halvane-parameters.png"), 200);
     shootDevice<halvane::ui::SearchCrossDlg>(link, out + QStringLiteral("/halvane-search-cross.png"), 200);
@@ -201,6 +210,39 @@ void shootFonts(const QString &out, const QString &folder)
     shoot(dialog, out + QStringLiteral("/halvane-fonts.png"));
 }
 
+// The Crosses dialog with three crosses, and Send to All Crosses to them:
+// one virtual cross on COM1, a silent one on COM2, none on COM3.
+void shootCrosses(const QString &out, const QString &folder)
+{
+    const QByteArray ini = "[BOOT]\nPORT=1\nBAUDRATE=115200\n[PORTS]\nCOM1=" + (folder + QStringLiteral("com1")).toUtf8()
+                           + "\nCOM2=" + (folder + QStringLiteral("com2")).toUtf8() + "\nCOM3=" + (folder + QStringLiteral("com3")).toUtf8()
+                           + "\n[CROSSES]\nCROSS1=Shop front|1|FFFFFFEF|48\nCROSS2=Car park|2|12AB34CD|64\nCROSS3=Roof|3|FFFFFFEF|48\n";
+    if (!writeFile(folder + QStringLiteral("Halvane.ini"), ini))
+        return;
+    {
+        halvane::ui::CrossesDlg dialog(folder);
+        dialog.show();
+        settle(200);
+        shoot(dialog, out + QStringLiteral("/halvane-crosses.png"));
+    }
+    cross_sim::CrossConfig config;
+    config.baudRate = 115200;
+    cross_sim::PtyCross front(config);
+    config.silent = true;
+    cross_sim::PtyCross park(config);
+    if (!front.start(folder + QStringLiteral("com1")) || !park.start(folder + QStringLiteral("com2")))
+        return;
+    halvane::project::PlayProjectData data = halvane::project::defaultProjectData(0);
+    data.playList.append({QStringLiteral("Hour")});
+    halvane::ui::ChainSendDlg dialog(data, halvane::project::AnimationLibrary(folder + QStringLiteral("animations")), folder);
+    dialog.show();
+    settle(3000);
+    shoot(dialog, out + QStringLiteral("/halvane-send-all-sending.png"));
+    waitFor([&] { return dialog.isDone(); }, 60'000);
+    settle(300);
+    shoot(dialog, out + QStringLiteral("/halvane-send-all-done.png"));
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -216,5 +258,6 @@ int main(int argc, char **argv)
     shootFonts(out, folder);
     shootPreviews(out, folder);
     shootSend(out, folder);
+    shootCrosses(out, folder);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "halvane/settings/halvane_config.h"
 #include "halvane/project/play_project.h"
 #include "halvane/ui/about_dlg.h"
+#include "halvane/ui/crosses_dlg.h"
+#include "halvane/settings/cross_list.h"
 #include "halvane/ui/dialog_hooks.h"
 #include "halvane/ui/fonts_dlg.h"
 #include "halvane/ui/on_off_dlg.h"
@@ -16,6 +18,7 @@
 #include "halvane/ui/search_cross_dlg.h"
 #include "halvane/ui/send_dlg.h"
 #include "halvane/ui/set_bright_dlg.h"
+#include "halvane/ui/sun_schedule_dlg.h"
 #include "halvane/ui/test_cross_dlg.h"
 #include "halvane/ui/ui_messages.h"
 
@@ -29,11 +32,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QTimeZone>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -65,6 +74,7 @@ private slots:
     void setBrightEnablesTheRowsOnlyForHours();
     void setBrightReadsBackAndSendsTheSchedule();
     void setBrightRefusesTimesOutOfOrder();
+    void setBrightFillsTheRowsFromTheSun();
     void setWhileTheReadBackHoldsTheCrossSendsNothing();
     void onOffAlwaysClosedDisablesTheRowAndSends88();
     void onOffReadsBackTheStoredWeek();
@@ -80,6 +90,7 @@ private slots:
     void closingWhileTheWorkerRunsStopsIt();
     void syncTimeSetsTheClockOrSaysWhy();
     void everyDialogPassesTheAccessibilityAudit();
+    void crossesDialogEditsTheListByKeyboardAndRefusesADuplicateName();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -251,6 +262,50 @@ void DeviceDialogsTest::setBrightRefusesTimesOutOfOrder()
     QVERIFY(!dialog->crossBusy());
     QTest::qWait(200);
     QCOMPARE(m_cross->withCross([](const cross_sim::VirtualCross &c) { return c.state().commandsSeen; }), seen);
+}
+
+// "From the sun...": a zone's city fills the coordinates, typed ones leave
+// the zone; OK shows the four rows in Set Bright, which sends nothing yet.
+void DeviceDialogsTest::setBrightFillsTheRowsFromTheSun()
+{
+    auto dialog = open<ui::SetBrightDlg>();
+    QVERIFY(exchangeEnded());
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *sun = qobject_cast<ui::SunScheduleDlg *>(QApplication::activeModalWidget());
+        QVERIFY(sun);
+        // A failed check leaves the dialog: it must not keep the test waiting.
+        const auto closer = qScopeGuard([sun] {
+            if (sun->isVisible())
+                sun->reject();
+        });
+        looked = true;
+        auto *zone = byName<QComboBox>(sun, QStringLiteral("Place"));
+        auto *latitude = byName<QDoubleSpinBox>(sun, QStringLiteral("Latitude"));
+        auto *date = byName<QDateEdit>(sun, QStringLiteral("Date"));
+        QVERIFY(zone && latitude && byName<QDoubleSpinBox>(sun, QStringLiteral("Longitude")) && date);
+        QVERIFY(byName<QComboBox>(sun, QStringLiteral("Civil dusk level")));
+        zone->setFocus();
+        QTest::keyClicks(zone, QStringLiteral("Europe/Helsinki"));
+        QCOMPARE(zone->currentText(), QStringLiteral("Europe/Helsinki"));
+        QCOMPARE(latitude->value(), 60.1667); // 60°10' to four places
+        latitude->setFocus();
+        latitude->selectAll();
+        QTest::keyClicks(latitude, QStringLiteral("48.8566"));
+        QCOMPARE(latitude->value(), 48.8566);
+        QCOMPARE(zone->currentIndex(), 0); // typed coordinates are no zone's
+        date->setFocus();
+        date->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(date, QStringLiteral("2024"));
+        QCOMPARE(date->date().year(), 2024);
+        byName<QPushButton>(sun, QStringLiteral("OK"))->click();
+    });
+    byName<QPushButton>(dialog.get(), QStringLiteral("From the sun..."))->click();
+    QVERIFY(looked);
+    const link::SunSchedule expected = link::sunSchedule({48.8566, 24.9667}, QDate(2024, QDate::currentDate().month(), QDate::currentDate().day()),
+                                                         QTimeZone::systemTimeZone());
+    QCOMPARE(dialog->shownSchedule(), expected.schedule);
+    QVERIFY(m_messages.isEmpty());
 }
 
 void DeviceDialogsTest::setWhileTheReadBackHoldsTheCrossSendsNothing()
@@ -591,7 +646,78 @@ void DeviceDialogsTest::everyDialogPassesTheAccessibilityAudit()
         ui::CPreviewDlg dialog(preview::previewContextFor(ini(), data, library), preview::PreviewKind::Hour);
         audit(dialog);
     }
+    {
+        ui::SunScheduleDlg dialog;
+        audit(dialog);
+    }
+    {
+        ui::CrossesDlg dialog(appFolder());
+        audit(dialog);
+    }
 }
+
+namespace {
+
+// Types `text` over the cell the table's focus is on: F2, select all, type, Enter.
+void typeInCell(QTableWidget *table, const QString &text)
+{
+    QTest::keyClick(table, Qt::Key_F2);
+    QWidget *editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != table);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace
+
+void DeviceDialogsTest::crossesDialogEditsTheListByKeyboardAndRefusesADuplicateName()
+{
+    QVERIFY(common::WritePrivateProfileStringA(QStringLiteral("CROSSES"), QStringLiteral("CROSS1"),
+                                               QStringLiteral("Front|3|FFFFFFEF|48"), ini()));
+    {
+        ui::CrossesDlg dialog(appFolder());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *table = byName<QTableWidget>(&dialog, QStringLiteral("Crosses"));
+        QVERIFY(table);
+        byName<QPushButton>(&dialog, QStringLiteral("Add"))->click();
+        QWidget *nameEditor = QApplication::focusWidget(); // Add starts editing the new row's name
+        QVERIFY(nameEditor && nameEditor != table);
+        QTest::keyClick(nameEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nameEditor, QStringLiteral("front"));
+        QTest::keyClick(nameEditor, Qt::Key_Return);
+        byName<QPushButton>(&dialog, QStringLiteral("OK"))->click();
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Row 2: There is already a cross named front.")});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(settings::readCrossList(ini()).size(), 1);
+
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), 0);
+        typeInCell(table, QStringLiteral("Back"));
+        QTest::keyClick(table, Qt::Key_Right);
+        QTest::keyClick(table, Qt::Key_Right);
+        typeInCell(table, QStringLiteral("12ab34cd"));
+        QTest::keyClick(table, Qt::Key_Right);
+        typeInCell(table, QStringLiteral("64"));
+        byName<QPushButton>(&dialog, QStringLiteral("OK"))->click();
+        QVERIFY(!dialog.isVisible());
+    }
+    const QList<settings::CrossListEntry> crosses = settings::readCrossList(ini());
+    QCOMPARE(crosses.size(), 2);
+    QCOMPARE(crosses[1].name, QStringLiteral("Back"));
+    QCOMPARE(crosses[1].port, 3); // the port of the row before it
+    QCOMPARE(crosses[1].addressText(), QStringLiteral("12AB34CD"));
+    QCOMPARE(crosses[1].side, 64);
+
+    ui::CrossesDlg again(appFolder());
+    again.show();
+    byName<QPushButton>(&again, QStringLiteral("Remove"))->click(); // the first row is current
+    byName<QPushButton>(&again, QStringLiteral("OK"))->click();
+    QCOMPARE(settings::readCrossList(ini()).size(), 1);
+    QCOMPARE(settings::readCrossList(ini()).first().name, QStringLiteral("Back"));
+}
+
 
 QTEST_MAIN(DeviceDialogsTest)
 #include "test_device_dialogs.moc"
