@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace halvane::ui {
@@ -37,24 +36,18 @@ signals:
 
 ChainSendDlg::ChainSendDlg(const project::PlayProjectData &project, const project::AnimationLibrary &library,
                            const QString &appFolder, QWidget *parent)
-    : GuardedDialog(parent), m_project(project), m_library(library), m_appFolder(appFolder),
+    : SendDialogBase(project, library, appFolder, std::make_unique<ChainSendRelay>(), 0, parent),
       m_crosses(settings::readCrossList(appFolder + QStringLiteral("Halvane.ini"))),
-      m_baudRate(settings::readBootInt(appFolder + QStringLiteral("Halvane.ini"), settings::kKeyBaudRate, 0)),
-      m_relay(std::make_unique<ChainSendRelay>())
+      m_baudRate(settings::readBootInt(appFolder + QStringLiteral("Halvane.ini"), settings::kKeyBaudRate, 0))
 {
     setWindowTitle(tr("Send to All Crosses"));
     buildForm();
-    connect(m_relay.get(), &ChainSendRelay::status, this, &ChainSendDlg::showStatus, Qt::QueuedConnection);
-    connect(m_relay.get(), &ChainSendRelay::progress, this, &ChainSendDlg::showProgress, Qt::QueuedConnection);
-    connect(m_relay.get(), &ChainSendRelay::warned, this, &ChainSendDlg::showWarning, Qt::QueuedConnection);
-    connect(m_relay.get(), &ChainSendRelay::crossDone, this, &ChainSendDlg::crossEnded, Qt::QueuedConnection);
-    connect(m_relay.get(), &ChainSendRelay::ended, this, &ChainSendDlg::ended, Qt::QueuedConnection);
-}
-
-ChainSendDlg::~ChainSendDlg()
-{
-    if (m_worker)
-        m_worker->wait();
+    ChainSendRelay *relay = this->relay<ChainSendRelay>();
+    connect(relay, &ChainSendRelay::status, this, &ChainSendDlg::showStatus, Qt::QueuedConnection);
+    connect(relay, &ChainSendRelay::progress, this, &ChainSendDlg::showProgress, Qt::QueuedConnection);
+    connect(relay, &ChainSendRelay::warned, this, &ChainSendDlg::showWarning, Qt::QueuedConnection);
+    connect(relay, &ChainSendRelay::crossDone, this, &ChainSendDlg::crossEnded, Qt::QueuedConnection);
+    connect(relay, &ChainSendRelay::ended, this, &ChainSendDlg::ended, Qt::QueuedConnection);
 }
 
 void ChainSendDlg::sendProject(QWidget *parent, const project::PlayProjectData &project,
@@ -99,14 +92,10 @@ void ChainSendDlg::buildForm()
     grid->setColumnMinimumWidth(1, 320); // the status lines do not wrap: the dialog widens for a long reason
     m_summary = new QLabel(this);
     m_summary->setAccessibleDescription(tr("How the send to all crosses ended"));
-    m_close = new QPushButton(tr("Close"), this);
-    m_close->setAutoDefault(false); // Enter never ends the dialog
-    m_close->setEnabled(false);
-    connect(m_close, &QPushButton::clicked, this, &ChainSendDlg::requestClose);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_close);
+    buttons->addWidget(makeCloseButton(tr("Close")));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_summary);
@@ -114,21 +103,12 @@ void ChainSendDlg::buildForm()
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
-void ChainSendDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_worker)
-        start();
-}
-
 // The worker makes its own link; the ports are opened and used on the
 // chain's own worker threads.
-void ChainSendDlg::start()
+std::function<void()> ChainSendDlg::job()
 {
-    m_clock.start();
-    ChainSendRelay *relay = m_relay.get();
-    m_worker.reset(QThread::create([relay, project = m_project, library = m_library, folder = m_appFolder,
-                                    crosses = m_crosses, rate = m_baudRate] {
+    return [relay = this->relay<ChainSendRelay>(), project = project(), library = library(), folder = appFolder(),
+            crosses = m_crosses, rate = m_baudRate] {
         link::SystemLink link(folder);
         const QString ini = link.context().iniPath();
         const encode::ChainSendResult result = encode::sendToCrosses(
@@ -138,8 +118,7 @@ void ChainSendDlg::start()
             },
             *relay, project, library);
         emit relay->ended(result.ok(), result.summary());
-    }));
-    m_worker->start();
+    };
 }
 
 void ChainSendDlg::showStatus(int cross, const QString &text)
@@ -183,25 +162,17 @@ void ChainSendDlg::showProgress(int cross, int position, int total)
     row.progress->setValue(position);
     if (position < 1)
         return;
-    const qint64 left = row.estimate->blockStarted(position, total, m_clock.elapsed());
+    const qint64 left = row.estimate->blockStarted(position, total, elapsed());
     row.timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(left)));
 }
 
 void ChainSendDlg::ended(bool ok, const QStringList &summary)
 {
-    m_done = true;
     m_summary->setText(summary.join(QLatin1Char('\n')));
     QAccessibleEvent event(m_summary, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
-    m_close->setEnabled(true);
-    m_close->setFocus();
-    emit sendEnded(ok);
-}
-
-void ChainSendDlg::requestClose()
-{
-    if (m_done)
-        done(QDialog::Accepted);
+    jobEnded(ok);
+    closeButton()->setFocus();
 }
 
 } // namespace halvane::ui

@@ -12,8 +12,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace halvane::ui {
@@ -46,21 +44,15 @@ signals:
 
 CSendDlg::CSendDlg(const project::PlayProjectData &project, const project::AnimationLibrary &library,
                    const QString &appFolder, QWidget *parent)
-    : GuardedDialog(parent), m_project(project), m_library(library), m_appFolder(appFolder),
-      m_estimate(settings::readBootInt(appFolder + QStringLiteral("Halvane.ini"), settings::kKeyBaudRate, 0)),
-      m_relay(std::make_unique<SendRelay>())
+    : SendDialogBase(project, library, appFolder, std::make_unique<SendRelay>(), kClosePauseMs, parent),
+      m_estimate(settings::readBootInt(appFolder + QStringLiteral("Halvane.ini"), settings::kKeyBaudRate, 0))
 {
     buildForm();
-    connect(m_relay.get(), &SendRelay::status, this, &CSendDlg::showStatus, Qt::QueuedConnection);
-    connect(m_relay.get(), &SendRelay::progress, this, &CSendDlg::showProgress, Qt::QueuedConnection);
-    connect(m_relay.get(), &SendRelay::warned, this, &CSendDlg::showWarning, Qt::QueuedConnection);
-    connect(m_relay.get(), &SendRelay::ended, this, &CSendDlg::ended, Qt::QueuedConnection);
-}
-
-CSendDlg::~CSendDlg()
-{
-    if (m_worker)
-        m_worker->wait();
+    SendRelay *relay = this->relay<SendRelay>();
+    connect(relay, &SendRelay::status, this, &CSendDlg::showStatus, Qt::QueuedConnection);
+    connect(relay, &SendRelay::progress, this, &CSendDlg::showProgress, Qt::QueuedConnection);
+    connect(relay, &SendRelay::warned, this, &CSendDlg::showWarning, Qt::QueuedConnection);
+    connect(relay, &SendRelay::ended, this, &CSendDlg::ended, Qt::QueuedConnection);
 }
 
 void CSendDlg::sendProject(QWidget *parent, const project::PlayProjectData &project,
@@ -100,10 +92,6 @@ void CSendDlg::buildForm()
     m_warnings->setWordWrap(true);
     m_warnings->setAccessibleDescription(tr("Warnings"));
     m_warnings->hide();
-    m_close = new QPushButton(tr("Close"), this);
-    m_close->setAutoDefault(false); // Enter never ends the dialog
-    m_close->setEnabled(false);
-    connect(m_close, &QPushButton::clicked, this, &CSendDlg::requestClose);
 
     auto *counts = new QHBoxLayout;
     counts->addWidget(m_blocks);
@@ -111,7 +99,7 @@ void CSendDlg::buildForm()
     counts->addWidget(m_timeLeft);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_close);
+    buttons->addWidget(makeCloseButton(tr("Close")));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_status);
     layout->addWidget(m_progress);
@@ -121,19 +109,10 @@ void CSendDlg::buildForm()
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
-void CSendDlg::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!m_worker)
-        start();
-}
-
 // The worker makes its own link, so the port is opened and used on its thread.
-void CSendDlg::start()
+std::function<void()> CSendDlg::job()
 {
-    m_clock.start();
-    SendRelay *relay = m_relay.get();
-    m_worker.reset(QThread::create([relay, project = m_project, library = m_library, folder = m_appFolder] {
+    return [relay = this->relay<SendRelay>(), project = project(), library = library(), folder = appFolder()] {
         // A read-back or the search still on the cross ends first.
         link::ExchangeTurn turn;
         (void)turn.take();
@@ -143,8 +122,7 @@ void CSendDlg::start()
         encode::SendJob job(link.context(), encoder, *relay);
         const encode::SendResult result = job.run(project, library);
         emit relay->ended(result.ok(), result.status);
-    }));
-    m_worker->start();
+    };
 }
 
 void CSendDlg::showStatus(const QString &text)
@@ -170,7 +148,7 @@ void CSendDlg::showProgress(int position, int total)
     m_progress->setValue(position);
     if (position < 1)
         return;
-    const qint64 left = m_estimate.blockStarted(position, total, m_clock.elapsed());
+    const qint64 left = m_estimate.blockStarted(position, total, elapsed());
     // The block now going out is still under way: the ones before it are sent.
     setAnnouncedText(m_blocks, tr("Blocks sent: %1 / %2").arg(position - 1).arg(total));
     m_timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(left)));
@@ -185,7 +163,6 @@ void CSendDlg::showWarning(const QString &text)
 
 void CSendDlg::ended(bool ok, const QString &status)
 {
-    m_done = true;
     showStatus(status);
     if (m_progress->maximum() == 0) // still the busy bar: no block went out
         m_progress->setRange(0, 1);
@@ -193,16 +170,7 @@ void CSendDlg::ended(bool ok, const QString &status)
         setAnnouncedText(m_blocks, tr("Blocks sent: %1 / %1").arg(m_progress->maximum()));
         m_timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(0)));
     }
-    m_close->setEnabled(true);
-    emit sendEnded(ok);
-}
-
-void CSendDlg::requestClose()
-{
-    if (!m_done || m_closing)
-        return;
-    m_closing = true;
-    QTimer::singleShot(kClosePauseMs, this, [this] { done(QDialog::Accepted); });
+    jobEnded(ok);
 }
 
 } // namespace halvane::ui
