@@ -19,6 +19,7 @@ EditingSquare::EditingSquare(AnimationStore &store, int cellSize)
 void EditingSquare::redraw()
 {
     drawPage(m_image, m_geometry, m_store.workingPage());
+    m_changed = QRegion(m_image.rect());
 }
 
 bool EditingSquare::containsCell(QPoint cell) const
@@ -40,6 +41,7 @@ void EditingSquare::paintCell(QPoint cell, QRgb colour)
     // Straight into the lines: a stroke with symmetry paints up to eight cells
     // a move, and a painter for each would cost more than the cells.
     const QRect r = m_geometry.cellRect(cell);
+    m_changed += r;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
         std::fill(line + r.left(), line + r.right() + 1, colour | 0xff000000u);

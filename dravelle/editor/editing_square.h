@@ -4,6 +4,9 @@
 #include "dravelle/editor/page_view.h"
 
 #include <QImage>
+#include <QRegion>
+
+#include <utility>
 
 namespace dravelle::editor {
 
@@ -38,6 +41,10 @@ public:
     // `colour`. Nothing when the cell is a corner or already shows `colour`.
     void floodFill(QPoint cell, QRgb colour);
 
+    // The pixels of the image changed since the last call (all of them
+    // after redraw()), and forgets them: a view copies only those.
+    QRegion takeChanged() { return std::exchange(m_changed, QRegion()); }
+
     // Takes the working page back from the image: each channel of a cross dot
     // is on when the pixel (x f + 5, y f + 5) shows 255 in it, off otherwise;
     // corners stay outside the cross.
@@ -47,6 +54,7 @@ private:
     document::AnimationStore &m_store;
     CellGeometry m_geometry;
     QImage m_image;
+    QRegion m_changed;
 };
 
 } // namespace dravelle::editor

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace dravelle::ui {
 
 using editor::CellGeometry;
@@ -54,6 +56,7 @@ void SquareWidget::setTool(editor::Tool tool)
 void SquareWidget::setSymmetry(editor::Symmetry symmetry)
 {
     m_tools->setSymmetry(symmetry);
+    m_axesStale = true;
     update();
 }
 
@@ -98,8 +101,7 @@ void SquareWidget::paintEvent(QPaintEvent *)
     if (!m_preview.isNull() && m_preview.size() == square.size())
         painter.drawImage(origin, m_preview);
     else if (m_store.hasAnimation()) {
-        painter.drawImage(origin, shownSquare());
-        paintAxes(painter, origin);
+        painter.drawImage(origin, squareWithAxes());
     } else
         painter.fillRect(QRect(origin, square.size()), QColor(editor::kGridColour));
     if (hasFocus()) {
@@ -113,17 +115,66 @@ void SquareWidget::paintEvent(QPaintEvent *)
     }
 }
 
-void SquareWidget::paintAxes(QPainter &painter, QPoint origin) const
+// The square as shown with the symmetry's axes drawn over it, one pixel
+// wider and taller than the square for the axes' far ends. The axes are drawn
+// once per cell size and symmetry; then each repaint copies in only the cells
+// the tools changed and puts back the axes' pixels among them. The square the
+// strokes read back from never holds the axes.
+const QImage &SquareWidget::squareWithAxes()
 {
+    const QImage &square = m_tools->square().image();
+    const QRegion changed = m_tools->square().takeChanged();
+    const int side = square.width() + 1;
+    const QRgb background = palette().window().color().rgb();
+    const bool onion = m_onionSkin && m_store.currentPage() >= 2;
+    if (m_axesStale || m_shown.width() != side || m_shownBackground != background || onion || m_shownOnion) {
+        m_axisRows = axisRows(side);
+        m_shown = QImage(side, side, QImage::Format_RGB32);
+        m_shown.fill(background);
+        QPainter(&m_shown).drawImage(0, 0, shownSquare());
+        for (int y = 0; y < side; ++y)
+            for (const auto &[x, colour] : m_axisRows[y])
+                m_shown.setPixel(x, y, colour);
+        m_axesStale = false;
+        m_shownBackground = background;
+        m_shownOnion = onion;
+        return m_shown;
+    }
+    for (const QRect &r : changed) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(m_shown.scanLine(y));
+            const auto *from = reinterpret_cast<const QRgb *>(square.constScanLine(y));
+            std::copy(from + r.left(), from + r.right() + 1, line + r.left());
+            for (const auto &[x, colour] : m_axisRows[y])
+                if (x >= r.left() && x <= r.right())
+                    line[x] = colour;
+        }
+    }
+    return m_shown;
+}
+
+// The pixels of the symmetry's axes over a square of `side` pixels, row by
+// row (x and colour): faint lines, one pixel wide, in whole pixels.
+std::vector<std::vector<std::pair<int, QRgb>>> SquareWidget::axisRows(int side) const
+{
+    std::vector<std::vector<std::pair<int, QRgb>>> rows(static_cast<size_t>(side));
     const auto axes = editor::symmetryAxes(m_tools->symmetry(), m_store.resolution());
     if (axes.empty())
-        return;
-    // Cosmetic (width 0), solid and in whole pixels: the raster engine's fast
-    // lines, as the axes are drawn again on every repaint of a stroke.
-    const int f = cellSize();
-    painter.setPen(QPen(QColor(60, 90, 140), 0));
-    for (const QLineF &axis : axes)
-        painter.drawLine(origin + (axis.p1() * f).toPoint(), origin + (axis.p2() * f).toPoint());
+        return rows;
+    QImage layer(side, side, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    {
+        QPainter painter(&layer);
+        const int f = cellSize();
+        painter.setPen(QPen(QColor(60, 90, 140), 0));
+        for (const QLineF &axis : axes)
+            painter.drawLine((axis.p1() * f).toPoint(), (axis.p2() * f).toPoint());
+    }
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (qAlpha(layer.pixel(x, y)) != 0)
+                rows[size_t(y)].emplace_back(x, layer.pixel(x, y));
+    return rows;
 }
 
 void SquareWidget::setOnionSkin(bool on)
@@ -275,13 +326,23 @@ void SquareWidget::describeKeyCell()
     setAccessibleDescription(tr("Column %1, row %2").arg(m_keyCell.x() + 1).arg(m_keyCell.y() + 1));
 }
 
-// The tool's cursor over the square, the normal one around it.
+// The tool's cursor over the square, the normal one around it. A tool's
+// cursor is an SVG drawn to a pixmap: it is made once per tool and set only
+// when it changes, not on every move of the mouse.
 void SquareWidget::updateCursor(QPoint widgetPos)
 {
-    if (m_tools->square().geometry().containsPixel(toSquare(widgetPos)))
-        setCursor(toolCursor(m_tools->tool()));
-    else
+    if (!m_tools->square().geometry().containsPixel(toSquare(widgetPos))) {
         unsetCursor();
+        return;
+    }
+    const editor::Tool tool = m_tools->tool();
+    if (m_cursorTool == tool && testAttribute(Qt::WA_SetCursor))
+        return;
+    if (m_cursorTool != tool) {
+        m_toolCursor = toolCursor(tool);
+        m_cursorTool = tool;
+    }
+    setCursor(m_toolCursor);
 }
 
 } // namespace dravelle::ui

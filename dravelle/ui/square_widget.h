@@ -3,6 +3,7 @@
 #include "dravelle/document/animation_store.h"
 #include "dravelle/editor/dot_tools.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -11,6 +12,9 @@ class QPainter;
 #include <functional>
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace dravelle::ui {
 
@@ -84,7 +88,8 @@ private:
     void beginStroke(const std::function<editor::ToolEffect()> &down);
     void describeKeyCell();
     void fitCellSize();
-    void paintAxes(QPainter &painter, QPoint origin) const;
+    const QImage &squareWithAxes();
+    std::vector<std::vector<std::pair<int, QRgb>>> axisRows(int side) const;
     void apply(const editor::ToolEffect &effect);
     void updateCursor(QPoint widgetPos);
     QPoint toSquare(QPoint widgetPos) const { return widgetPos - squareOrigin(); }
@@ -96,6 +101,13 @@ private:
     bool m_onionSkin = false;
     QPoint m_keyCell;
     bool m_keyShape = false;  // a line, rectangle or ellipse begun by Space
+    std::optional<editor::Tool> m_cursorTool;  // the tool m_toolCursor shows
+    QCursor m_toolCursor;
+    QImage m_shown;  // squareWithAxes()
+    std::vector<std::vector<std::pair<int, QRgb>>> m_axisRows;  // axisRows()
+    bool m_axesStale = true;
+    bool m_shownOnion = false;
+    QRgb m_shownBackground = 0;
 };
 
 } // namespace dravelle::ui

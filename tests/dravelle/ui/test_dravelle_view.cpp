@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -303,6 +304,26 @@ private slots:
         QCOMPARE(shown.count(), 1);
         click("Add");  // allowed again
         QCOMPARE(m_store->pageCount(), 4);
+    }
+
+    // The tool's cursor over the square follows a tool chosen meanwhile
+    // (each tool's cursor is made once and kept).
+    void squareCursorFollowsTheTool()
+    {
+        const auto moveTo = [this](QPoint p) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(square()->mapToGlobal(p)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(square(), &move);
+        };
+        moveTo(cellPos(24, 24));
+        QVERIFY(square()->testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(square()->cursor().hotSpot(), QPoint(1, 31));  // the pen's tip
+        chooseTool("Eraser");
+        moveTo(cellPos(25, 24));
+        QCOMPARE(square()->cursor().hotSpot(), QPoint(1, 1));
+        chooseTool("Pen");
+        moveTo(cellPos(24, 24));
+        QCOMPARE(square()->cursor().hotSpot(), QPoint(1, 31));
     }
 
     void penNeverPaintsACorner()

@@ -217,6 +217,21 @@ private slots:
         QCOMPARE(square->grab().toImage().pixel(axis), square->shownSquare().pixel(inSquare));
         QTest::keyClick(m_frame, Qt::Key_5, Qt::ControlModifier);
         QVERIFY(square->grab().toImage().pixel(axis) != square->shownSquare().pixel(inSquare));
+        // A cell on a diagonal axis painted in the middle of a stroke: the axis
+        // stays drawn across it, the rest of the cell shows the new dot, and the
+        // square the stroke reads back from holds the dot alone.
+        const int f = square->cellSize();
+        const QPoint onDiagonal = square->squareOrigin() + QPoint(20 * f + 3, 20 * f + 3);
+        const QPoint offDiagonal = onDiagonal + QPoint(0, -2);
+        const QRgb axisColour = square->grab().toImage().pixel(onDiagonal);
+        QTest::mousePress(square, Qt::LeftButton, Qt::NoModifier, m_window.cellPos(20, 20));
+        const QImage during = square->grab().toImage();
+        QCOMPARE(during.pixel(onDiagonal), axisColour);
+        QCOMPARE(during.pixel(offDiagonal), qRgb(255, 0, 0));
+        QCOMPARE(square->shownSquare().pixel(onDiagonal - square->squareOrigin()), qRgb(255, 0, 0));
+        QTest::mouseRelease(square, Qt::LeftButton, Qt::NoModifier, m_window.cellPos(20, 20));
+        QTest::keyClick(m_frame, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(litDots(m_store->page(1)).empty());
         penAt(20, 5);
         QCOMPARE(litDots(m_store->page(1)).size(), std::size_t(8));
         QVERIFY(litDots(m_store->page(1)).count(42 + 27 * 48));
