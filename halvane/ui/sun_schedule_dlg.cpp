@@ -1,11 +1,11 @@
 #include "halvane/ui/sun_schedule_dlg.h"
 
 #include "halvane/ui/cross_dialog.h"
+#include "halvane/ui/wheel_guard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +22,7 @@ constexpr int kCoordinateDecimals = 4;
 SunScheduleDlg::SunScheduleDlg(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Brightness from the Sun"));
+    installWheelGuard();
     m_places = link::readZonePlaces();
     buildForm();
     const QString own = QString::fromUtf8(QTimeZone::systemTimeZoneId());
@@ -35,23 +36,15 @@ SunScheduleDlg::SunScheduleDlg(QWidget *parent) : QDialog(parent)
     showRows();
 }
 
-template <class W>
-W *SunScheduleDlg::guarded(W *widget)
-{
-    widget->setFocusPolicy(Qt::StrongFocus);
-    widget->installEventFilter(this);
-    return widget;
-}
-
 void SunScheduleDlg::buildForm()
 {
-    m_zone = guarded(new QComboBox(this));
+    m_zone = new QComboBox(this);
     m_zone->addItem(tr("Typed coordinates"));
     for (const link::ZonePlace &p : std::as_const(m_places))
         m_zone->addItem(p.zone, p.zone);
     m_zone->setAccessibleName(tr("Place"));
     auto coordinate = [this](double limit, const QString &name) {
-        auto *box = guarded(new QDoubleSpinBox(this));
+        auto *box = new QDoubleSpinBox(this);
         box->setRange(-limit, limit);
         box->setDecimals(kCoordinateDecimals);
         box->setSuffix(tr("°"));
@@ -62,7 +55,7 @@ void SunScheduleDlg::buildForm()
     m_latitude->setToolTip(tr("Degrees north; south is negative"));
     m_longitude = coordinate(180, tr("Longitude"));
     m_longitude->setToolTip(tr("Degrees east; west is negative"));
-    m_date = guarded(new QDateEdit(QDate::currentDate(), this));
+    m_date = new QDateEdit(QDate::currentDate(), this);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_date->setAccessibleName(tr("Date"));
@@ -82,7 +75,7 @@ void SunScheduleDlg::buildForm()
     const std::array<QString, 4> names{tr("Civil dawn level"), tr("Sunrise + 30 min level"),
                                        tr("Sunset - 30 min level"), tr("Civil dusk level")};
     for (std::size_t i = 0; i < m_levels.size(); ++i) {
-        m_levels[i] = guarded(listBox(levelList(), names[i], false, this));
+        m_levels[i] = listBox(levelList(), names[i], false, this);
         m_levels[i]->setCurrentIndex(link::kSunDefaultLevels[i]);
         addRow(events[i], m_levels[i]);
     }
@@ -148,18 +141,6 @@ void SunScheduleDlg::showRows()
     if (!sun.note.isEmpty())
         lines << sun.note;
     m_rows->setText(lines.join(QLatin1Char('\n')));
-}
-
-bool SunScheduleDlg::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Wheel) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && !widget->hasFocus()) {
-            event->ignore();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace halvane::ui

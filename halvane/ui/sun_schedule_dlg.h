@@ -29,17 +29,11 @@ public:
     // What OK hands over: the schedule and the fall-back used, if any.
     link::SunSchedule sunSchedule() const;
 
-protected:
-    // The wheel over a field without the focus scrolls nothing and changes nothing.
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void buildForm();
     void zoneChosen(int index);
     void coordinatesTyped();
     void showRows();
-    template <class W>
-    W *guarded(W *widget);
 
     QList<link::ZonePlace> m_places;
     QComboBox *m_zone = nullptr;
