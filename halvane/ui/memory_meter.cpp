@@ -4,15 +4,12 @@
 #include "halvane/settings/halvane_config.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 Q_DECLARE_METATYPE(halvane::encode::MemoryUsage)
 
 namespace halvane::ui {
-
-namespace {
-constexpr int kPollMs = 500;
-} // namespace
 
 MemoryMeter::MemoryMeter(const project::PlayProject &project, QString iniPath, QWidget *parent)
     : QLabel(parent), m_project(project), m_iniPath(std::move(iniPath))
@@ -30,10 +27,9 @@ MemoryMeter::MemoryMeter(const project::PlayProject &project, QString iniPath, Q
     m_listener = m_project.addChangeListener([this](const project::ProjectChange &) {
         QMetaObject::invokeMethod(this, &MemoryMeter::check, Qt::QueuedConnection);
     });
-    m_poll.setInterval(kPollMs);
-    connect(&m_poll, &QTimer::timeout, this, &MemoryMeter::check);
-    m_poll.start();
-    QTimer::singleShot(0, this, &MemoryMeter::check);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &MemoryMeter::check);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &MemoryMeter::check);
+    QMetaObject::invokeMethod(this, &MemoryMeter::check, Qt::QueuedConnection);
 }
 
 MemoryMeter::~MemoryMeter()
@@ -43,7 +39,7 @@ MemoryMeter::~MemoryMeter()
 
 MemoryMeter::Inputs MemoryMeter::currentInputs() const
 {
-    Inputs inputs{m_project.data(), {}, {}};
+    Inputs inputs{m_project.data(), {}, {}, {}};
     const settings::StartupSettings settings = settings::readStartupSettings(m_iniPath);
     inputs.settings = QStringLiteral("%1 %2 %3 ")
                           .arg(settings.crossStyle)
@@ -52,11 +48,13 @@ MemoryMeter::Inputs MemoryMeter::currentInputs() const
                       + settings::readFontNames(m_iniPath).join(QLatin1Char('|'));
     for (const project::PlayListEntry &entry : inputs.data.playList) {
         const QFileInfo file(m_project.library().folder() + entry.name);
-        if (file.exists())
+        if (file.exists()) {
             inputs.files << QStringLiteral("%1 %2 %3")
                                 .arg(entry.name)
                                 .arg(file.size())
                                 .arg(file.lastModified().toMSecsSinceEpoch());
+            inputs.paths << file.filePath();
+        }
     }
     return inputs;
 }
@@ -66,6 +64,7 @@ void MemoryMeter::check()
     if (m_worker.running())
         return;
     Inputs inputs = currentInputs();
+    watch(inputs.paths);
     if (m_measured && *m_measured == inputs)
         return;
     m_measured = inputs;
@@ -74,6 +73,29 @@ void MemoryMeter::check()
         const int rate = settings::readBootInt(ini, settings::kKeyBaudRate, 0);
         return QVariant::fromValue(encode::measureMemory(inputs.data, library, encoder, rate));
     });
+}
+
+void MemoryMeter::watch(const QStringList &files)
+{
+    // A file replaced by renaming another over it drops out of the watch;
+    // its folder's notice brings it back in here.
+    QStringList wanted;
+    for (const QString &path : files + QStringList{m_iniPath, QFileInfo(m_iniPath).absolutePath(),
+                                                   m_project.library().folder()})
+        wanted << QDir::cleanPath(path);
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    QStringList missing;
+    for (const QString &path : std::as_const(wanted))
+        if (!watched.contains(path) && !missing.contains(path) && QFileInfo::exists(path))
+            missing << path;
+    if (!missing.isEmpty())
+        m_watcher.addPaths(missing);
+    QStringList gone;
+    for (const QString &path : watched)
+        if (!wanted.contains(path))
+            gone << path;
+    if (!gone.isEmpty())
+        m_watcher.removePaths(gone);
 }
 
 void MemoryMeter::show(const encode::MemoryUsage &usage)

@@ -2,6 +2,7 @@
 // folder of its own.
 #include "halvane/link/serial_port.h"
 #include "halvane/project/play_project.h"
+#include "halvane/settings/halvane_config.h"
 #include "halvane/ui/cell_list.h"
 #include "halvane/ui/halvane_app.h"
 #include "halvane/ui/main_window.h"
@@ -219,7 +220,7 @@ private slots:
     }
 
     // The meter measures what a send would build and measures again after
-    // a change of the play list or of a text.
+    // a change of the play list, of a text or of Halvane.ini.
     void memoryMeterFollowsTheProject()
     {
         MainWindow *window = open(makeProject(*m_folder, {"one.bmp", "Hour"}));
@@ -240,6 +241,10 @@ private slots:
         const std::size_t emptyText = usage()->regions[2].bytes;
         QTest::keyClicks(byName<QLineEdit>(window, "Text1"), "A longer text than none");
         QTRY_VERIFY_WITH_TIMEOUT(usage()->regions[2].bytes > emptyText, 10000);
+
+        // Another program makes it a 64 cross: the meter is told, nothing polls.
+        QVERIFY(halvane::settings::writeCrossResolution(m_folder->ini(), 64).ok);
+        QTRY_VERIFY_WITH_TIMEOUT(usage()->regions[1].bytes > pictureBytes, 10000);
     }
 
     void recentProjectsOpenAfterTheQuestionAndForgetMissingFiles()
