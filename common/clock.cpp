@@ -1,9 +1,35 @@
 #include "common/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 namespace common {
+
+bool Clock::sleepUnlessStopped(int ms, StopFlag &stop)
+{
+    int left = std::max(ms, 0);
+    do {
+        if (stop.isRaised())
+            return false;
+        const int piece = std::min(left, kStopCheckMs);
+        sleepMs(piece);
+        left -= piece;
+    } while (left > 0);
+    return !stop.isRaised();
+}
+
+// The real clock's wait on a stop flag: one sleep, cut short by raise().
+class SystemClockWaits {
+public:
+    static bool sleepUnlessStopped(int ms, StopFlag &stop)
+    {
+        std::unique_lock lock(stop.m_mutex);
+        return !stop.m_wake.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
+                                     [&stop] { return stop.m_raised.load(); });
+    }
+};
+
 namespace {
 
 class SystemClock : public Clock {
@@ -21,6 +47,11 @@ public:
     }
 
     QDateTime localTime() override { return QDateTime::currentDateTime(); }
+
+    bool sleepUnlessStopped(int ms, StopFlag &stop) override
+    {
+        return SystemClockWaits::sleepUnlessStopped(ms, stop);
+    }
 };
 
 } // namespace

@@ -2,9 +2,35 @@
 
 #include <QDateTime>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 namespace common {
+
+// A request to stop that also ends the waits it interrupts: a thread asleep
+// in Clock::sleepUnlessStopped() wakes as soon as the flag is raised instead
+// of looking at it again and again. Safe for many threads at once.
+class StopFlag {
+public:
+    void raise()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_raised = true;
+        }
+        m_wake.notify_all();
+    }
+    void lower() { m_raised = false; }
+    bool isRaised() const { return m_raised.load(); }
+
+private:
+    friend class SystemClockWaits;
+    std::atomic<bool> m_raised{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+};
 
 // Time as the programs see it: a wrapping millisecond tick, sleeps and the
 // local wall-clock time. Every wait of the protocol goes through one of these,
@@ -19,6 +45,14 @@ public:
     virtual void sleepMs(int ms) = 0;
     // The computer's local date and time (for the cross clock).
     virtual QDateTime localTime() = 0;
+    // Sleeps `ms` unless `stop` is raised before or during the sleep; returns
+    // whether the whole sleep passed without it. This one sleeps in pieces of
+    // at most kStopCheckMs and looks at the flag between them; the real
+    // clock wakes at the moment the flag is raised.
+    virtual bool sleepUnlessStopped(int ms, StopFlag &stop);
+
+    // The longest piece of a waiting sleep on a clock that cannot be woken.
+    static constexpr int kStopCheckMs = 100;
 };
 
 // The real clock: std::chrono::steady_clock, thread sleeps, the system's local time.

@@ -11,7 +11,7 @@ namespace {
 class DialogSink : public StepSink {
 public:
     DialogSink(common::Clock &clock, int dotSize, const PreviewPlayback::PictureHandler &onPicture,
-               const PreviewPlayback::MessageHandler &onMessage, const std::atomic<bool> &stop)
+               const PreviewPlayback::MessageHandler &onMessage, common::StopFlag &stop)
         : m_clock(clock), m_dotSize(dotSize), m_onPicture(onPicture), m_onMessage(onMessage),
           m_stop(stop)
     {
@@ -21,7 +21,7 @@ public:
     {
         if (m_onPicture)
             m_onPicture(dotGridImage(canvas, m_dotSize));
-        return sleepUnlessStopped(m_clock, durationMs, m_stop);
+        return m_clock.sleepUnlessStopped(durationMs, m_stop);
     }
 
     void message(const QString &text) override
@@ -35,7 +35,7 @@ private:
     int m_dotSize;
     const PreviewPlayback::PictureHandler &m_onPicture;
     const PreviewPlayback::MessageHandler &m_onMessage;
-    const std::atomic<bool> &m_stop;
+    common::StopFlag &m_stop;
 };
 
 } // namespace
@@ -49,13 +49,13 @@ PreviewPlayback::PreviewPlayback(common::Clock &clock, int dotSize, PictureHandl
 
 PreviewPlayback::~PreviewPlayback()
 {
-    m_stop = true;
+    m_stop.raise();
     wait();
 }
 
 void PreviewPlayback::start(PreviewLoop loop)
 {
-    if (m_started || m_stop)
+    if (m_started || m_stop.isRaised())
         return;
     m_started = true;
     m_running = true;
@@ -73,7 +73,7 @@ void PreviewPlayback::run(const PreviewLoop &loop)
 
 bool PreviewPlayback::requestClose()
 {
-    m_stop = true;
+    m_stop.raise();
     return m_finished || !m_started;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "halvane/preview/stoppable_sleep.h"
+#include "common/clock.h"
 #include "halvane/preview/step_sink.h"
 
 #include <QImage>
@@ -52,7 +52,7 @@ private:
     MessageHandler m_onMessage;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_finished{false};
-    std::atomic<bool> m_stop{false};
+    common::StopFlag m_stop;
     bool m_started = false;
     std::thread m_thread;
 };

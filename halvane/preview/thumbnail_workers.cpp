@@ -3,6 +3,8 @@
 #include "halvane/encode/dot_image.h"
 #include "halvane/preview/canvas.h"
 
+#include <algorithm>
+
 namespace halvane::preview {
 
 namespace {
@@ -13,15 +15,16 @@ QImage blackThumbnail()
 }
 
 // Shows the steps of one thumbnail loop: a canvas whose pixels differ from
-// the last one shown is stretched to 32 x 32 and handed on; one that shows
-// the same (a message between its seconds, a still picture, an animation's
-// repeated frames) costs no stretch and no repaint. Then the step's time is
-// waited out unless the stop flag rises.
+// the last one shown is stretched to 32 x 32 and handed on with the tick it
+// is due at; one that shows the same (a message between its seconds, a still
+// picture, an animation's repeated frames) costs no stretch and no repaint.
+// The next step is due the step's time later; once that lies more than
+// kAheadMs ahead of the clock, the worker sleeps unless the stop flag rises.
 class ThumbnailSink : public StepSink {
 public:
     ThumbnailSink(int box, const ThumbnailWorkers::ImageHandler &onImage, common::Clock &clock,
-                  const std::atomic<bool> &stop)
-        : m_box(box), m_onImage(onImage), m_clock(clock), m_stop(stop)
+                  common::StopFlag &stop, std::uint32_t startTick)
+        : m_box(box), m_onImage(onImage), m_clock(clock), m_stop(stop), m_due(startTick)
     {
     }
 
@@ -30,22 +33,28 @@ public:
         if (!m_shown || (canvas.cacheKey() != m_last.cacheKey() && canvas != m_last)) {
             m_last = canvas;
             m_shown = true;
-            m_onImage(m_box, thumbnailImage(canvas));
+            m_onImage(m_box, thumbnailImage(canvas), m_due);
         }
-        return sleepUnlessStopped(m_clock, durationMs, m_stop);
+        m_due += std::uint32_t(std::max(durationMs, 0));
+        const int ahead = int(m_due - m_clock.tickMs());
+        if (ahead <= ThumbnailWorkers::kAheadMs)
+            return !m_stop.isRaised();
+        return m_clock.sleepUnlessStopped(ahead - ThumbnailWorkers::kAheadMs / 2, m_stop);
     }
 
     // A thumbnail has no room for messages; the Preview dialog shows them.
     void message(const QString &) override {}
 
     bool shownAnything() const { return m_shown; }
+    std::uint32_t due() const { return m_due; }
 
 private:
     int m_box;
     const ThumbnailWorkers::ImageHandler &m_onImage;
     common::Clock &m_clock;
-    const std::atomic<bool> &m_stop;
-    QImage m_last; // the canvas last handed on (shared, not copied)
+    common::StopFlag &m_stop;
+    std::uint32_t m_due; // when the next step is due
+    QImage m_last;       // the canvas last handed on (shared, not copied)
     bool m_shown = false;
 };
 
@@ -69,35 +78,37 @@ void ThumbnailWorkers::start(const std::vector<PreviewLoop> &loops)
     if (!allIdle())
         stopAndWait();
     joinAll();
-    m_stop = false;
+    m_stop.lower();
+    const std::uint32_t now = m_clock.tickMs();
     int started = 0;
     for (int box = 0; box < kBoxCount; ++box) {
         if (box >= int(loops.size()) || !loops[size_t(box)]) {
-            m_onImage(box, blackThumbnail());
+            m_onImage(box, blackThumbnail(), now);
             continue;
         }
         // Busy from now on, before the thread runs, so that a refresh right
         // after this call waits for it.
         m_idle[size_t(box)] = false;
-        m_threads[size_t(box)] =
-            std::thread(&ThumbnailWorkers::run, this, box, started++ * kStartSpacingMs, loops[size_t(box)]);
+        const int delay = started++ * kStartSpacingMs;
+        m_threads[size_t(box)] = std::thread(&ThumbnailWorkers::run, this, box, delay,
+                                             now + std::uint32_t(delay), loops[size_t(box)]);
     }
 }
 
-void ThumbnailWorkers::run(int box, int startDelayMs, const PreviewLoop &loop)
+void ThumbnailWorkers::run(int box, int startDelayMs, std::uint32_t startTick, const PreviewLoop &loop)
 {
-    if (sleepUnlessStopped(m_clock, startDelayMs, m_stop)) {
-        ThumbnailSink sink(box, m_onImage, m_clock, m_stop);
+    if (m_clock.sleepUnlessStopped(startDelayMs, m_stop)) {
+        ThumbnailSink sink(box, m_onImage, m_clock, m_stop, startTick);
         loop(sink);
         if (!sink.shownAnything())
-            m_onImage(box, blackThumbnail());
+            m_onImage(box, blackThumbnail(), sink.due());
     }
     m_idle[size_t(box)] = true;
 }
 
 void ThumbnailWorkers::requestStop()
 {
-    m_stop = true;
+    m_stop.raise();
 }
 
 bool ThumbnailWorkers::allIdle() const

@@ -10,13 +10,13 @@ ThumbnailRefresher::ThumbnailRefresher(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<QImage>();
     m_workers = std::make_unique<preview::ThumbnailWorkers>(
-        [this](int box, const QImage &image) { gather(box, image); }, common::systemClock());
+        [this](int box, const QImage &image, std::uint32_t due) { gather(box, image, due); },
+        common::systemClock());
     m_poll.setInterval(preview::ThumbnailWorkers::kIdleCheckMs);
     connect(&m_poll, &QTimer::timeout, this, &ThumbnailRefresher::poll);
-    // While pictures keep coming the timer keeps ticking, one wake-up per
-    // gathering; the first tick that finds nothing stops it.
-    m_handOver.setInterval(kGatherMs);
-    connect(&m_handOver, &QTimer::timeout, this, &ThumbnailRefresher::handOver);
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_showTimer, &QTimer::timeout, this, &ThumbnailRefresher::showDue);
 }
 
 ThumbnailRefresher::~ThumbnailRefresher()
@@ -25,38 +25,68 @@ ThumbnailRefresher::~ThumbnailRefresher()
     m_workers.reset(); // joins the workers, each ends within one step
 }
 
-void ThumbnailRefresher::gather(int box, const QImage &image)
+std::uint32_t ThumbnailRefresher::showTickFor(std::uint32_t dueTick) const
 {
-    const std::lock_guard lock(m_gatheredMutex);
-    m_gathered[size_t(box)] = image;
-    m_hasGathered[size_t(box)] = true;
-    if (m_handOverAsked)
-        return;
-    m_handOverAsked = true;
-    // The first picture after a pause starts the timer on this object's thread.
-    QMetaObject::invokeMethod(this, [this] { m_handOver.start(); }, Qt::QueuedConnection);
+    const int after = int(dueTick - m_origin) - kEarlyMs;
+    if (after <= 0)
+        return m_origin;
+    return m_origin + std::uint32_t((after + kShowEveryMs - 1) / kShowEveryMs * kShowEveryMs);
 }
 
-void ThumbnailRefresher::handOver()
+void ThumbnailRefresher::gather(int box, const QImage &image, std::uint32_t dueTick)
 {
-    std::array<QImage, preview::ThumbnailWorkers::kBoxCount> images;
-    std::array<bool, preview::ThumbnailWorkers::kBoxCount> present{};
-    bool any = false;
     {
-        const std::lock_guard lock(m_gatheredMutex);
-        images.swap(m_gathered);
-        present.swap(m_hasGathered);
-        any = std::find(present.begin(), present.end(), true) != present.end();
-        // A picture gathered after this asks for the timer again.
-        m_handOverAsked = any;
+        const std::lock_guard lock(m_waitingMutex);
+        m_waiting[size_t(box)].push_back({dueTick, image});
+        const std::uint32_t showAt = showTickFor(dueTick);
+        // The timer comes in time for it: nothing to do on the window's thread.
+        if (m_showAt && int(showAt - *m_showAt) >= 0)
+            return;
+        m_showAt = showAt;
     }
-    if (!any) {
-        m_handOver.stop();
-        return;
+    QMetaObject::invokeMethod(this, &ThumbnailRefresher::showDue, Qt::QueuedConnection);
+}
+
+void ThumbnailRefresher::showDue()
+{
+    const std::uint32_t now = common::systemClock().tickMs();
+    std::array<QImage, preview::ThumbnailWorkers::kBoxCount> due;
+    std::optional<std::uint32_t> next;
+    {
+        const std::lock_guard lock(m_waitingMutex);
+        for (size_t box = 0; box < m_waiting.size(); ++box) {
+            std::deque<Waiting> &waiting = m_waiting[box];
+            while (!waiting.empty() && int(waiting.front().dueTick - now) <= kEarlyMs) {
+                due[box] = std::move(waiting.front().image);
+                waiting.pop_front();
+            }
+            if (!waiting.empty()) {
+                const std::uint32_t showAt = showTickFor(waiting.front().dueTick);
+                if (!next || int(showAt - *next) < 0)
+                    next = showAt;
+            }
+        }
+        m_showAt = next;
     }
-    for (size_t box = 0; box < images.size(); ++box)
-        if (present[box])
-            emit thumbnail(int(box), images[box]);
+    if (next)
+        m_showTimer.start(std::max(0, int(*next - now)));
+    else
+        m_showTimer.stop();
+    for (size_t box = 0; box < due.size(); ++box)
+        if (!due[box].isNull())
+            emit thumbnail(int(box), due[box]);
+}
+
+void ThumbnailRefresher::dropWaiting()
+{
+    {
+        const std::lock_guard lock(m_waitingMutex);
+        for (auto &waiting : m_waiting)
+            waiting.clear();
+        m_showAt.reset();
+        m_origin = common::systemClock().tickMs();
+    }
+    m_showTimer.stop();
 }
 
 void ThumbnailRefresher::refresh(LoopsFactory makeLoops)
@@ -87,6 +117,7 @@ void ThumbnailRefresher::poll()
     if (!m_pendingActions.empty()) {
         const auto actions = std::move(m_pendingActions);
         m_pendingActions.clear();
+        dropWaiting();
         emit stopped();
         for (const auto &action : actions)
             action();
@@ -95,6 +126,7 @@ void ThumbnailRefresher::poll()
     if (m_pendingLoops) {
         const LoopsFactory make = std::move(m_pendingLoops);
         m_pendingLoops = nullptr;
+        dropWaiting(); // also sets the start of the showing times
         m_workers->start(make()); // lowers the stop flag; all idle, so no wait
     }
 }

@@ -7,9 +7,12 @@
 #include <QTimer>
 
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace halvane::ui {
@@ -23,10 +26,12 @@ namespace halvane::ui {
 //
 // Pictures come from the workers' threads to the window's only through the
 // signal thumbnail(), emitted on this object's thread; no worker touches a
-// widget. The workers' pictures are gathered and handed over together every
-// kGatherMs, the latest of each box, so fifteen playing boxes wake the window
-// and repaint it once per gathering instead of once per picture; the timer
-// stops as soon as a gathering finds nothing.
+// widget. The workers draw ahead, so each picture waits here for its time.
+// Pictures are shown at moments kShowEveryMs apart, counted from the start
+// of the loops, each at the first such moment from its tick on (the latest
+// of each box when several are due): boxes are repainted together, at most
+// 25 times a second, one precise timer is set for the next moment that has
+// a picture, and a group that shows nothing new sets no timer at all.
 class ThumbnailRefresher : public QObject {
     Q_OBJECT
 
@@ -46,32 +51,46 @@ public:
     bool isWaiting() const { return m_poll.isActive(); }
     bool allIdle() const { return m_workers->allIdle(); }
 
-    // How long pictures are gathered before they are handed over.
-    static constexpr int kGatherMs = 40;
+    // The moments pictures are shown at lie this far apart.
+    static constexpr int kShowEveryMs = 40;
+    // A picture this close to its tick is shown with those that are due.
+    static constexpr int kEarlyMs = 2;
 
 signals:
-    // A new picture for box 0..14 (from the workers' threads, gathered).
+    // A new picture for box 0..14, when it is due.
     void thumbnail(int box, const QImage &image);
     // The workers have stopped (a stop asked for by whenStopped()).
     void stopped();
 
 private:
     void poll();
-    // Called on a worker's thread with its box's new picture.
-    void gather(int box, const QImage &image);
-    // Hands the gathered pictures over, on this object's thread.
-    void handOver();
+    // Called on a worker's thread with its box's new picture and its tick.
+    void gather(int box, const QImage &image, std::uint32_t dueTick);
+    // Hands over the pictures that are due and sets the timer for the next
+    // one, on this object's thread.
+    void showDue();
+    // Forgets the waiting pictures of loops that have ended, and counts the
+    // showing moments from now.
+    void dropWaiting();
+    // The moment a picture due at `dueTick` is shown at.
+    std::uint32_t showTickFor(std::uint32_t dueTick) const;
+
+    struct Waiting {
+        std::uint32_t dueTick;
+        QImage image;
+    };
 
     std::unique_ptr<preview::ThumbnailWorkers> m_workers;
     QTimer m_poll;
     LoopsFactory m_pendingLoops;
     std::vector<std::function<void()>> m_pendingActions;
 
-    QTimer m_handOver;
-    std::mutex m_gatheredMutex; // guards the three below
-    std::array<QImage, preview::ThumbnailWorkers::kBoxCount> m_gathered;
-    std::array<bool, preview::ThumbnailWorkers::kBoxCount> m_hasGathered{};
-    bool m_handOverAsked = false;
+    QTimer m_showTimer;
+    std::mutex m_waitingMutex; // guards the three below
+    std::uint32_t m_origin = 0; // where the showing moments are counted from
+    std::array<std::deque<Waiting>, preview::ThumbnailWorkers::kBoxCount> m_waiting;
+    // The tick the timer is set for, or is about to be; none while nothing waits.
+    std::optional<std::uint32_t> m_showAt;
 };
 
 } // namespace halvane::ui

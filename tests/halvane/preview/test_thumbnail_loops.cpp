@@ -160,7 +160,7 @@ TEST_F(PreviewTest, AGroupOfFourEntriesKeepsBoxesFiveToFifteenBlack)
     std::mutex mutex;
     std::map<int, QImage> latest;
     ThumbnailWorkers workers(
-        [&](int box, const QImage &image) {
+        [&](int box, const QImage &image, std::uint32_t) {
             std::lock_guard lock(mutex);
             latest[box] = image;
         },

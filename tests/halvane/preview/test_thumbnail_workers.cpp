@@ -24,22 +24,29 @@ QImage canvasOf(QRgb colour)
     return image;
 }
 
-// Collects what the workers hand out, per box.
+// Collects what the workers hand out, per box: the pictures and their ticks.
 struct Received {
     std::mutex mutex;
     std::map<int, std::vector<QImage>> images;
+    std::map<int, std::vector<std::uint32_t>> dues;
 
     ThumbnailWorkers::ImageHandler handler()
     {
-        return [this](int box, const QImage &image) {
+        return [this](int box, const QImage &image, std::uint32_t due) {
             std::lock_guard lock(mutex);
             images[box].push_back(image);
+            dues[box].push_back(due);
         };
     }
     std::vector<QImage> of(int box)
     {
         std::lock_guard lock(mutex);
         return images[box];
+    }
+    std::vector<std::uint32_t> duesOf(int box)
+    {
+        std::lock_guard lock(mutex);
+        return dues[box];
     }
 };
 
@@ -191,12 +198,39 @@ TEST(ThumbnailWorkers, ChangedCanvasesAreHandedOnAgain)
         }
         return true;
     };
+    const std::uint32_t start = clock.tickMs();
     workers.start({blinking});
     waitUntil([&] { return workers.allIdle(); });
     const auto images = got.of(0);
     ASSERT_EQ(images.size(), 2u);
     EXPECT_EQ(images[0].pixel(0, 0), kBlack);
     EXPECT_EQ(images[1].pixel(0, 0), kGreen);
+    // Each picture is due when its step begins: the start plus the steps before.
+    EXPECT_EQ(got.duesOf(0), (std::vector<std::uint32_t>{start, start + 300}));
+}
+
+TEST(ThumbnailWorkers, AWorkerDrawsAheadOfTheClockButNoFurtherThanItMay)
+{
+    VirtualClock clock;
+    std::atomic<int> handed{0};
+    std::atomic<int> tooFar{0};
+    ThumbnailWorkers workers(
+        [&](int, const QImage &, std::uint32_t due) {
+            if (int(due - clock.tickMs()) > ThumbnailWorkers::kAheadMs)
+                ++tooFar;
+            ++handed;
+        },
+        clock);
+    // Every step differs, so each one is handed on.
+    workers.start({[](StepSink &sink) {
+        for (int step = 0;; ++step)
+            if (!sink.show(canvasOf(step % 2 ? kGreen : kBlack), 100))
+                return false;
+    }});
+    waitUntil([&] { return handed >= 100; });
+    workers.stopAndWait();
+    EXPECT_EQ(tooFar, 0);
+    EXPECT_GT(clock.totalMs(), 0); // it did sleep between its bursts
 }
 
 TEST(ThumbnailWorkers, ANewCanvasThatLooksTheSameIsNotHandedOn)

@@ -6,6 +6,7 @@
 #include "halvane/ui/thumbnail_refresher.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 
 using halvane::ui::CellList;
 
@@ -161,6 +163,34 @@ private slots:
         QCOMPARE(second.load(), 0);
         // The boxes without a loop turn black at the start, box 0 shows the third loop.
         QTRY_VERIFY_WITH_TIMEOUT(drawnInBoxZero(), 5000);
+    }
+
+    // The workers draw ahead; a picture still appears only when its step comes.
+    void aPictureDrawnAheadIsShownWhenItsStepComes()
+    {
+        halvane::ui::ThumbnailRefresher refresher;
+        QElapsedTimer clock;
+        std::map<QRgb, qint64> shownAt;
+        connect(&refresher, &halvane::ui::ThumbnailRefresher::thumbnail, this,
+                [&](int box, const QImage &image) {
+                    if (box == 0)
+                        shownAt.emplace(image.pixel(16, 16), clock.elapsed());
+                });
+        clock.start();
+        refresher.refresh([] {
+            return std::vector<halvane::preview::PreviewLoop>{[](halvane::preview::StepSink &sink) {
+                QImage image(48, 48, QImage::Format_RGB32);
+                image.fill(0xFFFF0000u);
+                if (!sink.show(image, 400))
+                    return false;
+                image.fill(0xFF00FF00u);
+                return sink.show(image, 20);
+            }};
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(shownAt.size() == 2, 5000);
+        const qint64 red = shownAt.at(0xFFFF0000u);
+        const qint64 green = shownAt.at(0xFF00FF00u);
+        QVERIFY2(green - red >= 350, qPrintable(QStringLiteral("shown %1 ms apart").arg(green - red)));
     }
 
     void whenStoppedRunsOnceAllAreIdle()
