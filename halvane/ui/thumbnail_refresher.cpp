@@ -3,8 +3,34 @@
 #include "common/clock.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace halvane::ui {
+
+namespace {
+
+// The beat pictures are shown on, for boxes whose pictures change at
+// multiples of `stepMs` (0 while that is not known yet): a divisor of the
+// step from kShowEveryMs to kLongestBeatMs, the largest, so that every box
+// is shown at the same point of each of its steps (a constant lag, no
+// jerks); or, for a step shorter than kShowEveryMs, its smallest multiple
+// from kShowEveryMs on. Boxes stepping at 80 ms are shown 12.5 times a
+// second instead of 25, and a mix of rhythms keeps kShowEveryMs.
+int showingBeatMs(std::uint32_t stepMs)
+{
+    const int shortest = ThumbnailRefresher::kShowEveryMs;
+    const int longest = ThumbnailRefresher::kLongestBeatMs;
+    if (stepMs == 0)
+        return shortest;
+    if (stepMs < std::uint32_t(shortest))
+        return int((shortest + stepMs - 1) / stepMs * stepMs);
+    for (int beat = longest; beat >= shortest; --beat)
+        if (stepMs % std::uint32_t(beat) == 0)
+            return beat;
+    return shortest;
+}
+
+} // namespace
 
 ThumbnailRefresher::ThumbnailRefresher(QObject *parent) : QObject(parent)
 {
@@ -30,13 +56,19 @@ std::uint32_t ThumbnailRefresher::showTickFor(std::uint32_t dueTick) const
     const int after = int(dueTick - m_origin) - kEarlyMs;
     if (after <= 0)
         return m_origin;
-    return m_origin + std::uint32_t((after + kShowEveryMs - 1) / kShowEveryMs * kShowEveryMs);
+    return m_origin + std::uint32_t((after + m_beatMs - 1) / m_beatMs * m_beatMs);
 }
 
 void ThumbnailRefresher::gather(int box, const QImage &image, std::uint32_t dueTick)
 {
     {
         const std::lock_guard lock(m_waitingMutex);
+        const std::optional<std::uint32_t> previous = m_lastDue[size_t(box)];
+        if (previous && int(dueTick - *previous) > 0) {
+            m_stepMs = std::gcd(m_stepMs, dueTick - *previous);
+            m_beatMs = showingBeatMs(m_stepMs);
+        }
+        m_lastDue[size_t(box)] = dueTick;
         m_waiting[size_t(box)].push_back({dueTick, image});
         const std::uint32_t showAt = showTickFor(dueTick);
         // The timer comes in time for it: nothing to do on the window's thread.
@@ -83,6 +115,9 @@ void ThumbnailRefresher::dropWaiting()
         const std::lock_guard lock(m_waitingMutex);
         for (auto &waiting : m_waiting)
             waiting.clear();
+        m_lastDue.fill(std::nullopt);
+        m_stepMs = 0;
+        m_beatMs = kShowEveryMs;
         m_showAt.reset();
         m_origin = common::systemClock().tickMs();
     }

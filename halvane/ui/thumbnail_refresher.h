@@ -27,11 +27,13 @@ namespace halvane::ui {
 // Pictures come from the workers' threads to the window's only through the
 // signal thumbnail(), emitted on this object's thread; no worker touches a
 // widget. The workers draw ahead, so each picture waits here for its time.
-// Pictures are shown at moments kShowEveryMs apart, counted from the start
-// of the loops, each at the first such moment from its tick on (the latest
-// of each box when several are due): boxes are repainted together, at most
-// 25 times a second, one precise timer is set for the next moment that has
-// a picture, and a group that shows nothing new sets no timer at all.
+// Pictures are shown on a beat counted from the start of the loops, each at
+// the first beat from its tick on (the latest of each box when several are
+// due): boxes are repainted together, at most 25 times a second, one precise
+// timer is set for the next beat that has a picture, and a group that shows
+// nothing new sets no timer at all. The beat is kShowEveryMs, or longer when
+// every box changes at multiples of a longer step: fifteen animations at one
+// speed are repainted once per step, each at the same point of its step.
 class ThumbnailRefresher : public QObject {
     Q_OBJECT
 
@@ -51,8 +53,9 @@ public:
     bool isWaiting() const { return m_poll.isActive(); }
     bool allIdle() const { return m_workers->allIdle(); }
 
-    // The moments pictures are shown at lie this far apart.
+    // The shortest beat pictures are shown on, and the longest.
     static constexpr int kShowEveryMs = 40;
+    static constexpr int kLongestBeatMs = 100;
     // A picture this close to its tick is shown with those that are due.
     static constexpr int kEarlyMs = 2;
 
@@ -69,10 +72,10 @@ private:
     // Hands over the pictures that are due and sets the timer for the next
     // one, on this object's thread.
     void showDue();
-    // Forgets the waiting pictures of loops that have ended, and counts the
-    // showing moments from now.
+    // Forgets the waiting pictures and the step of loops that have ended, and
+    // counts the beats from now.
     void dropWaiting();
-    // The moment a picture due at `dueTick` is shown at.
+    // The beat a picture due at `dueTick` is shown on.
     std::uint32_t showTickFor(std::uint32_t dueTick) const;
 
     struct Waiting {
@@ -86,8 +89,13 @@ private:
     std::vector<std::function<void()>> m_pendingActions;
 
     QTimer m_showTimer;
-    std::mutex m_waitingMutex; // guards the three below
-    std::uint32_t m_origin = 0; // where the showing moments are counted from
+    std::mutex m_waitingMutex; // guards the six below
+    std::uint32_t m_origin = 0; // where the beats are counted from
+    // The greatest common step of the boxes' pictures so far (0: none seen),
+    // each box's last tick, and the beat that follows from the step.
+    std::uint32_t m_stepMs = 0;
+    std::array<std::optional<std::uint32_t>, preview::ThumbnailWorkers::kBoxCount> m_lastDue;
+    int m_beatMs = kShowEveryMs;
     std::array<std::deque<Waiting>, preview::ThumbnailWorkers::kBoxCount> m_waiting;
     // The tick the timer is set for, or is about to be; none while nothing waits.
     std::optional<std::uint32_t> m_showAt;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <set>
 
 using halvane::ui::CellList;
 
@@ -191,6 +192,48 @@ private slots:
         const qint64 red = shownAt.at(0xFFFF0000u);
         const qint64 green = shownAt.at(0xFF00FF00u);
         QVERIFY2(green - red >= 350, qPrintable(QStringLiteral("shown %1 ms apart").arg(green - red)));
+    }
+
+    // Three boxes stepping every 80 ms, begun 50 ms apart: each showing brings
+    // a new picture to all three, so the window repaints once per step, not
+    // on a faster beat that would catch the boxes one or two at a time.
+    void boxesSteppingAlikeAreRepaintedTogetherOncePerStep()
+    {
+        halvane::ui::ThumbnailRefresher refresher;
+        QElapsedTimer clock;
+        std::vector<std::pair<qint64, int>> shown; // when (ns), which box
+        connect(&refresher, &halvane::ui::ThumbnailRefresher::thumbnail, this,
+                [&](int box, const QImage &) {
+                    if (box < 3)
+                        shown.emplace_back(clock.nsecsElapsed(), box);
+                });
+        const auto stepping = [](QRgb colour) -> halvane::preview::PreviewLoop {
+            return [colour](halvane::preview::StepSink &sink) {
+                QImage image(48, 48, QImage::Format_RGB32);
+                for (int step = 0;; ++step) {
+                    image.fill(step % 2 ? colour : 0xFF000000u);
+                    if (!sink.show(image, 80))
+                        return false;
+                }
+            };
+        };
+        clock.start();
+        refresher.refresh([&] { return std::vector{stepping(0xFFFF0000u), stepping(0xFF00FF00u), stepping(0xFF0000FFu)}; });
+        QTest::qWait(1500);
+        // Pictures handed over within a millisecond belong to one showing.
+        std::vector<std::set<int>> showings;
+        qint64 last = -1;
+        for (const auto &[at, box] : shown) {
+            if (at < 500'000'000)
+                continue; // the start, where the boxes begin one by one
+            if (last < 0 || at - last > 1'000'000)
+                showings.emplace_back();
+            showings.back().insert(box);
+            last = at;
+        }
+        QVERIFY2(showings.size() >= 5, qPrintable(QString::number(showings.size())));
+        for (const auto &boxes : showings)
+            QCOMPARE(boxes.size(), std::size_t(3));
     }
 
     void whenStoppedRunsOnceAllAreIdle()
