@@ -22,7 +22,8 @@ bool holdsAValue(const QObject *object)
 // True when `event` must not reach `watched`.
 bool wheelGuardStops(QObject *watched, QEvent *event)
 {
-    if (!holdsAValue(watched))
+    // Every event of the program passes here: the type is the cheap test.
+    if ((event->type() != QEvent::Polish && event->type() != QEvent::Wheel) || !holdsAValue(watched))
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     if (event->type() == QEvent::Polish) {
