@@ -73,8 +73,11 @@ void PreviewPlayback::run(const PreviewLoop &loop)
 
 bool PreviewPlayback::requestClose()
 {
+    // Decided before the stop: a stop wakes the loop at once, and a preview
+    // that ends because of this request must not close the dialog with it.
+    const bool closes = m_finished || !m_started;
     m_stop.raise();
-    return m_finished || !m_started;
+    return closes;
 }
 
 void PreviewPlayback::wait()
