@@ -14,8 +14,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 using halvane::ui::CellList;
 
@@ -127,15 +129,17 @@ private slots:
 class TestThumbnailRefresher : public QObject {
     Q_OBJECT
 
-    // A loop that draws until it is asked to stop.
-    static halvane::preview::PreviewLoop endless(std::atomic<int> *runs)
+    // A loop that draws until it is asked to stop, then takes `lingerMs` to
+    // end, as a long drawing step would.
+    static halvane::preview::PreviewLoop endless(std::atomic<int> *runs, int lingerMs = 0)
     {
-        return [runs](halvane::preview::StepSink &sink) {
+        return [runs, lingerMs](halvane::preview::StepSink &sink) {
             ++*runs;
             QImage image(32, 32, QImage::Format_RGB32);
             image.fill(Qt::green);
             while (sink.show(image, 20)) {
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(lingerMs));
             return false;
         };
     }
@@ -152,7 +156,7 @@ private slots:
             return std::any_of(pictures.cbegin() + seen, pictures.cend(),
                                [](const QList<QVariant> &args) { return args.at(0).toInt() == 0; });
         };
-        refresher.refresh([&] { return std::vector{endless(&first)}; });
+        refresher.refresh([&] { return std::vector{endless(&first, 300)}; });
         QTRY_VERIFY_WITH_TIMEOUT(first.load() == 1 && !refresher.allIdle(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(drawnInBoxZero(), 5000);
         seen = pictures.size();
@@ -189,9 +193,11 @@ private slots:
             }};
         });
         QTRY_VERIFY_WITH_TIMEOUT(shownAt.size() == 2, 5000);
-        const qint64 red = shownAt.at(0xFFFF0000u);
+        // The green step begins 400 ms after the loop does, which is after the
+        // refresh was asked for (a busy machine can only make it later).
         const qint64 green = shownAt.at(0xFF00FF00u);
-        QVERIFY2(green - red >= 350, qPrintable(QStringLiteral("shown %1 ms apart").arg(green - red)));
+        QVERIFY(shownAt.at(0xFFFF0000u) < green);
+        QVERIFY2(green >= 390, qPrintable(QStringLiteral("green shown after %1 ms").arg(green)));
     }
 
     // Three boxes stepping every 80 ms, begun 50 ms apart: each showing brings
@@ -201,11 +207,21 @@ private slots:
     {
         halvane::ui::ThumbnailRefresher refresher;
         QElapsedTimer clock;
-        std::vector<std::pair<qint64, int>> shown; // when (ns), which box
+        // The boxes each showing brings, told apart by the event loop's turns:
+        // everything handed over before the queued mark runs is one showing.
+        std::vector<std::set<int>> showings;
+        bool inShowing = false;
+        QObject marks; // ends with this function, and its pending marks with it
         connect(&refresher, &halvane::ui::ThumbnailRefresher::thumbnail, this,
                 [&](int box, const QImage &) {
-                    if (box < 3)
-                        shown.emplace_back(clock.nsecsElapsed(), box);
+                    if (box >= 3 || clock.elapsed() < 500) // the start, where the boxes begin one by one
+                        return;
+                    if (!inShowing) {
+                        showings.emplace_back();
+                        inShowing = true;
+                        QMetaObject::invokeMethod(&marks, [&inShowing] { inShowing = false; }, Qt::QueuedConnection);
+                    }
+                    showings.back().insert(box);
                 });
         const auto stepping = [](QRgb colour) -> halvane::preview::PreviewLoop {
             return [colour](halvane::preview::StepSink &sink) {
@@ -220,17 +236,6 @@ private slots:
         clock.start();
         refresher.refresh([&] { return std::vector{stepping(0xFFFF0000u), stepping(0xFF00FF00u), stepping(0xFF0000FFu)}; });
         QTest::qWait(1500);
-        // Pictures handed over within a millisecond belong to one showing.
-        std::vector<std::set<int>> showings;
-        qint64 last = -1;
-        for (const auto &[at, box] : shown) {
-            if (at < 500'000'000)
-                continue; // the start, where the boxes begin one by one
-            if (last < 0 || at - last > 1'000'000)
-                showings.emplace_back();
-            showings.back().insert(box);
-            last = at;
-        }
         QVERIFY2(showings.size() >= 5, qPrintable(QString::number(showings.size())));
         for (const auto &boxes : showings)
             QCOMPARE(boxes.size(), std::size_t(3));
