@@ -57,9 +57,12 @@ void makeLitPixelsGreen(QImage &canvas)
 {
     if (canvas.format() != QImage::Format_RGB32)
         canvas.convertTo(QImage::Format_RGB32);
-    for (int y = 0; y < canvas.height(); ++y) {
+    // Every thumbnail step comes here: the sizes are read once, not per dot.
+    const int width = canvas.width();
+    const int height = canvas.height();
+    for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(canvas.scanLine(y));
-        for (int x = 0; x < canvas.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (encode::isLit(line[x]))
                 line[x] = encode::kDotGreen;
     }
