@@ -19,17 +19,6 @@ bool Clock::sleepUnlessStopped(int ms, StopFlag &stop)
     return !stop.isRaised();
 }
 
-// The real clock's wait on a stop flag: one sleep, cut short by raise().
-class SystemClockWaits {
-public:
-    static bool sleepUnlessStopped(int ms, StopFlag &stop)
-    {
-        std::unique_lock lock(stop.m_mutex);
-        return !stop.m_wake.wait_for(lock, std::chrono::milliseconds(std::max(ms, 0)),
-                                     [&stop] { return stop.m_raised.load(); });
-    }
-};
-
 namespace {
 
 class SystemClock : public Clock {
@@ -48,10 +37,8 @@ public:
 
     QDateTime localTime() override { return QDateTime::currentDateTime(); }
 
-    bool sleepUnlessStopped(int ms, StopFlag &stop) override
-    {
-        return SystemClockWaits::sleepUnlessStopped(ms, stop);
-    }
+    // One wait, cut short by raise().
+    bool sleepUnlessStopped(int ms, StopFlag &stop) override { return stop.waitUnlessRaised(ms); }
 };
 
 } // namespace

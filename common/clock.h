@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -24,9 +25,15 @@ public:
     }
     void lower() { m_raised = false; }
     bool isRaised() const { return m_raised.load(); }
+    // Waits `ms` of real time unless the flag is raised before or during the
+    // wait; returns whether the whole wait passed without it.
+    bool waitUnlessRaised(int ms)
+    {
+        std::unique_lock lock(m_mutex);
+        return !m_wake.wait_for(lock, std::chrono::milliseconds(ms < 0 ? 0 : ms), [this] { return m_raised.load(); });
+    }
 
 private:
-    friend class SystemClockWaits;
     std::atomic<bool> m_raised{false};
     std::mutex m_mutex;
     std::condition_variable m_wake;
