@@ -21,7 +21,6 @@ public:
     void setImage(const QImage &image);
     void clear();
     bool hasPicture() const { return !m_image.isNull(); }
-    const QImage &image() const { return m_image; }
     // Where the picture goes, inside the one-pixel edge.
     QRect pictureRect() const;
 

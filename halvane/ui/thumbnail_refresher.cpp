@@ -65,8 +65,12 @@ void ThumbnailRefresher::gather(int box, const QImage &image, std::uint32_t dueT
         const std::lock_guard lock(m_waitingMutex);
         const std::optional<std::uint32_t> previous = m_lastDue[size_t(box)];
         if (previous && int(dueTick - *previous) > 0) {
-            m_stepMs = std::gcd(m_stepMs, dueTick - *previous);
-            m_beatMs = showingBeatMs(m_stepMs);
+            // The beat follows the step, which changes only a few times per run.
+            const std::uint32_t step = std::gcd(m_stepMs, dueTick - *previous);
+            if (step != m_stepMs) {
+                m_stepMs = step;
+                m_beatMs = showingBeatMs(step);
+            }
         }
         m_lastDue[size_t(box)] = dueTick;
         m_waiting[size_t(box)].push_back({dueTick, image});
