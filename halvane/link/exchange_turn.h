@@ -27,7 +27,6 @@ public:
     // True when the turn is held.
     bool take(int boundMs = kWaitMs, const std::atomic<bool> *cancel = nullptr,
               const std::function<void(bool)> &waiting = {});
-    bool held() const { return m_held; }
 
 private:
     bool m_held = false;
