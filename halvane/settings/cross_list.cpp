@@ -119,7 +119,7 @@ common::Status CrossListRules::parseAddress(const QString &text, CrossAddress *a
     if (!isCompleteAddress(text))
         return common::Status::failure(tr("The address must be eight hexadecimal digits."));
     for (int part = 0; part < 4; ++part)
-        (*address)[std::size_t(part)] = std::uint8_t(text.mid(part * 2, 2).toUInt(nullptr, 16));
+        (*address)[std::size_t(part)] = addressTextToByte(text.mid(part * 2, 2));
     return common::Status::success();
 }
 
