@@ -3,9 +3,9 @@
 #include "halvane/encode/chain_send.h"
 #include "halvane/encode/file_record_encoder.h"
 #include "halvane/link/serial_port.h"
+#include "halvane/ui/announce.h"
 #include "halvane/ui/ui_messages.h"
 
-#include <QAccessible>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,7 +81,7 @@ void ChainSendDlg::buildForm()
         row.timeLeft = new QLabel(this);
         row.timeLeft->setMinimumWidth(row.timeLeft->fontMetrics().horizontalAdvance(tr("Time left: %1").arg(QStringLiteral("00:00"))));
         row.timeLeft->setAccessibleDescription(tr("Time left for %1").arg(name));
-        row.estimate = std::make_unique<encode::SendTimeEstimate>(m_baudRate);
+        row.estimate = encode::SendTimeEstimate(m_baudRate);
         grid->addWidget(nameLabel, i, 0, Qt::AlignTop);
         grid->addWidget(row.status, i, 1, Qt::AlignTop);
         grid->addWidget(row.progress, i, 2, Qt::AlignTop);
@@ -139,9 +139,7 @@ void ChainSendDlg::showWarning(int cross, const QString &text)
 
 void ChainSendDlg::showStatusAndWarnings(CrossRow &row)
 {
-    row.status->setText((QStringList(row.statusText) + row.warnings).join(QLatin1Char('\n')));
-    QAccessibleEvent event(row.status, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    setAnnouncedText(row.status, (QStringList(row.statusText) + row.warnings).join(QLatin1Char('\n')));
 }
 
 void ChainSendDlg::crossEnded(int cross, bool ok)
@@ -162,15 +160,13 @@ void ChainSendDlg::showProgress(int cross, int position, int total)
     row.progress->setValue(position);
     if (position < 1)
         return;
-    const qint64 left = row.estimate->blockStarted(position, total, elapsed());
+    const qint64 left = row.estimate.blockStarted(position, total, elapsed());
     row.timeLeft->setText(tr("Time left: %1").arg(encode::minutesText(left)));
 }
 
 void ChainSendDlg::ended(bool ok, const QStringList &summary)
 {
-    m_summary->setText(summary.join(QLatin1Char('\n')));
-    QAccessibleEvent event(m_summary, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    setAnnouncedText(m_summary, summary.join(QLatin1Char('\n')));
     jobEnded(ok);
     closeButton()->setFocus();
 }

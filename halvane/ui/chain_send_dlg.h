@@ -42,7 +42,7 @@ private:
         QLabel *timeLeft = nullptr;
         QString statusText;
         QStringList warnings;
-        std::unique_ptr<encode::SendTimeEstimate> estimate;
+        encode::SendTimeEstimate estimate{0};
     };
 
     void buildForm();
