@@ -1,5 +1,7 @@
 #include "dravelle/editor/dot_conversion.h"
 
+#include "common/cross_geometry.h"
+
 #include <QString>
 
 #include <vector>
@@ -57,10 +59,9 @@ void addToHistogram(Histogram &histogram, const QImage &canvas, const QRect &are
 {
     const int r = canvas.width();
     const QRect inside = area & QRect(0, 0, r, r);
-    const DotPage mask = DotPage::crossMask(r);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (!mask.isCrossDot(x + y * r))
+            if (!common::CrossGeometry::inCross(r, x, y))
                 continue;
             const QRgb pixel = canvas.pixel(x, y);
             for (int c = 0; c < kChannelCount; ++c)
