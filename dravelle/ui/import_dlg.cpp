@@ -246,10 +246,16 @@ ImportRegion ImportDlg::chosenRegion() const
 
 editor::ImportOptions ImportDlg::chosenOptions() const
 {
-    editor::ImportOptions options;
-    options.path = m_path;
+    editor::ImportOptions options = chosenSettings();
     if (!m_picture->picture().isNull())
         options.picture = m_picture->picture();
+    return options;
+}
+
+editor::ImportOptions ImportDlg::chosenSettings() const
+{
+    editor::ImportOptions options;
+    options.path = m_path;
     options.region = chosenRegion();
     options.threshold = m_threshold->value();
     options.resolution = m_store.resolution();
@@ -314,7 +320,8 @@ void ImportDlg::videoProbed(const editor::VideoInfo &info)
 // first pages playing, decoded on a worker.
 void ImportDlg::showDotsPreview()
 {
-    const editor::ImportOptions options = chosenOptions();
+    // The shown picture is passed as it is: no copy of it for every turn of a spin box.
+    const editor::ImportOptions options = chosenSettings();
     if (m_videoDots) {
         // Plays once the video's length is known.
         if (!m_reading)

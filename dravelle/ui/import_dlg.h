@@ -69,6 +69,8 @@ private:
     void conversionFinished();
     editor::ImportRegion chosenRegion() const;
     editor::ImportOptions chosenOptions() const;
+    // The same without the decoded picture.
+    editor::ImportOptions chosenSettings() const;
     void showDotsPreview();
     // A video's frame rate and the part of it taken: start, end, step.
     void addVideoFields(QFormLayout *fields);
