@@ -128,7 +128,12 @@ const QImage &SquareWidget::squareWithAxes()
     const QRgb background = palette().window().color().rgb();
     const bool onion = m_onionSkin && m_store.currentPage() >= 2;
     if (m_axesStale || m_shown.width() != side || m_shownBackground != background || onion || m_shownOnion) {
-        m_axisRows = axisRows(side);
+        // The onion skin redraws the whole square at every repaint; the axes
+        // stay as they are until the symmetry, the size or the resolution changes.
+        if (m_axesStale || m_axisRows.size() != size_t(side) || m_axisResolution != m_store.resolution()) {
+            m_axisRows = axisRows(side);
+            m_axisResolution = m_store.resolution();
+        }
         m_shown = QImage(side, side, QImage::Format_RGB32);
         m_shown.fill(background);
         QPainter(&m_shown).drawImage(0, 0, shownSquare());

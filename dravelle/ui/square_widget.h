@@ -105,6 +105,7 @@ private:
     QCursor m_toolCursor;
     QImage m_shown;  // squareWithAxes()
     std::vector<std::vector<std::pair<int, QRgb>>> m_axisRows;  // axisRows()
+    int m_axisResolution = 0;                                   // the resolution they were worked out for
     bool m_axesStale = true;
     bool m_shownOnion = false;
     QRgb m_shownBackground = 0;
