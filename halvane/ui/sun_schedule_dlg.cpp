@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -105,18 +106,18 @@ void SunScheduleDlg::zoneChosen(int index)
 {
     if (index > 0 && index - 1 < m_places.size()) {
         const link::GeoPlace &place = m_places.at(index - 1).place;
-        m_filling = true;
+        // The zone's own city: not a place typed by hand, and one schedule below.
+        const QSignalBlocker quietLatitude(m_latitude);
+        const QSignalBlocker quietLongitude(m_longitude);
         m_latitude->setValue(place.latitude);
         m_longitude->setValue(place.longitude);
-        m_filling = false;
     }
     showRows();
 }
 
 void SunScheduleDlg::coordinatesTyped()
 {
-    if (!m_filling)
-        m_zone->setCurrentIndex(0); // the place is no longer the zone's city
+    m_zone->setCurrentIndex(0); // the place is no longer the zone's city
     showRows();
 }
 

@@ -42,7 +42,6 @@ private:
     QDateEdit *m_date = nullptr;
     std::array<QComboBox *, 4> m_levels{};
     QLabel *m_rows = nullptr;
-    bool m_filling = false;
 };
 
 } // namespace halvane::ui
