@@ -114,9 +114,9 @@ link::PortHandle SendJob::openPort(QString *why)
     return link::OpenConfiguredPort(m_link, why);
 }
 
-settings::CrossAddress SendJob::blockAddress() const
+settings::CrossAddress SendJob::crossAddress(Address4Fallback fallback) const
 {
-    return m_target ? m_target->address : link::ReadCrossAddress(m_link.iniPath(), Address4Fallback::EF);
+    return m_target ? m_target->address : link::ReadCrossAddress(m_link.iniPath(), fallback);
 }
 
 SendResult SendJob::run(const project::PlayProjectData &project, const project::AnimationLibrary &library)
@@ -149,8 +149,7 @@ SendResult SendJob::callAndSend(link::CrossPort &port, const project::PlayProjec
     status(tr(kTextCalling));
     m_link.clock->sleepMs(kCallPauseMs);
     const link::CallCrossReply call =
-        m_target ? link::CallCross(m_link, port, m_target->address, kCallWaitMs, kCallReadSize)
-                 : link::CallCross(m_link, port, Address4Fallback::FF, kCallWaitMs, kCallReadSize);
+        link::CallCross(m_link, port, crossAddress(Address4Fallback::FF), kCallWaitMs, kCallReadSize);
     if (!call.answered())
         return {Outcome::CrossNotFound, tr(kTextNoCross)};
 
@@ -172,7 +171,8 @@ SendResult SendJob::sendImages(link::CrossPort &port, const SendImages &images)
     m_observer.progressChanged(0, total);
 
     status(tr(kTextDeleting));
-    link::exchangeOnce(m_link, port, blockAddress(), link::kCmdDeleteAnimations, {}, kDeleteWaitMs, 0);
+    link::exchangeOnce(m_link, port, crossAddress(Address4Fallback::EF), link::kCmdDeleteAnimations, {},
+                       kDeleteWaitMs, 0);
 
     int position = 0;
     for (const MemoryRegion &region : kRegions) {
@@ -182,7 +182,7 @@ SendResult SendJob::sendImages(link::CrossPort &port, const SendImages &images)
             status(tr(texts.sending).arg(i));
             m_observer.progressChanged(++position, total);
             const std::uint8_t code = position == total ? link::kCmdLastDataBlock : link::kCmdDataBlock;
-            const QByteArray frame = link::BuildCommandFrame(blockAddress(), code,
+            const QByteArray frame = link::BuildCommandFrame(crossAddress(Address4Fallback::EF), code,
                 link::dataBlockPayload(region.firstBlock() + i, blockBytes(image, i)));
             if (!writeBlock(port, frame))
                 return {Outcome::BlockFailed, failedText(texts, i)};

@@ -94,8 +94,9 @@ private:
     bool writeBlock(link::CrossPort &port, const QByteArray &frame);
     void discardStaleInput(link::CrossPort &port);
     link::PortHandle openPort(QString *why);
-    // The address of the delete and block frames.
-    settings::CrossAddress blockAddress() const;
+    // The address of the frames: the target's, else Halvane.ini's with the
+    // ADDRESS4 fall-back of the frame (FF for the call, EF for delete and blocks).
+    settings::CrossAddress crossAddress(settings::Address4Fallback fallback) const;
     SendResult end(const SendResult &result);
     void status(const QString &text);
 
