@@ -1,6 +1,7 @@
 #include "dravelle/editor/symmetry.h"
 
 #include <algorithm>
+#include <span>
 
 namespace dravelle::editor {
 
@@ -36,23 +37,30 @@ QPoint mapped(QPoint p, int m, Map map)
     return p;
 }
 
-std::vector<Map> mapsOf(Symmetry symmetry)
+// The maps of each symmetry; fixed tables, as every painted cell asks.
+std::span<const Map> mapsOf(Symmetry symmetry)
 {
+    static constexpr Map kOff[] = {Identity};
+    static constexpr Map kLeftRight[] = {Identity, MirrorX};
+    static constexpr Map kTopBottom[] = {Identity, MirrorY};
+    static constexpr Map kBoth[] = {Identity, MirrorX, MirrorY, HalfTurn};
+    static constexpr Map kFour[] = {Identity, TurnRight, HalfTurn, TurnLeft};
+    static constexpr Map kEight[] = {Identity, MirrorX, MirrorY, HalfTurn, TurnRight, TurnLeft, Diagonal, AntiDiagonal};
     switch (symmetry) {
     case Symmetry::Off:
-        return {Identity};
+        return kOff;
     case Symmetry::MirrorLeftRight:
-        return {Identity, MirrorX};
+        return kLeftRight;
     case Symmetry::MirrorTopBottom:
-        return {Identity, MirrorY};
+        return kTopBottom;
     case Symmetry::BothMirrors:
-        return {Identity, MirrorX, MirrorY, HalfTurn};
+        return kBoth;
     case Symmetry::FourFold:
-        return {Identity, TurnRight, HalfTurn, TurnLeft};
+        return kFour;
     case Symmetry::EightFold:
-        return {Identity, MirrorX, MirrorY, HalfTurn, TurnRight, TurnLeft, Diagonal, AntiDiagonal};
+        return kEight;
     }
-    return {Identity};
+    return kOff;
 }
 
 } // namespace
